@@ -1,0 +1,25 @@
+# make run    installs what is missing, builds, opens the Control center
+# make check  installs what is missing, builds, runs every test
+
+BUILD ?= build
+JOBS  ?= $(shell nproc)
+
+.PHONY: all deps build run check clean
+
+all: build
+
+deps:
+	@scripts/install-deps
+
+build: deps
+	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+	@cmake --build $(BUILD) -j $(JOBS) -- --no-print-directory
+
+run: build
+	@scripts/run $(BUILD)/zempanel
+
+check: build
+	@cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+
+clean:
+	rm -rf $(BUILD)

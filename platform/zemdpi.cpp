@@ -1,0 +1,2 @@
+#include "zemdpi.h"
+double zemDpiScaled(double length) { return length; }

@@ -1,0 +1,4 @@
+#include "zemhelp.h"
+#include <QApplication>
+QWidget *zemHelpLookForWidget() { return QApplication::activeWindow(); }
+void zemHelpShow(QWidget *) {}

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QApplication>
+#include <QPointer>
+
+class QLocalServer;
+class QLocalSocket;
+class QLockFile;
+
+// A QApplication that runs at most once per user and program.
+//
+// The first process to take the lock file becomes the primary and listens on
+// a local socket; every later one finds the lock held, reports isRunning()
+// and may hand a message to the primary with sendMessage().  Lock and socket
+// live in a folder only the user can reach, and the primary accepts messages
+// from processes of the same user only.
+class QtSingleApplication : public QApplication
+{
+    Q_OBJECT
+
+public:
+    QtSingleApplication(int &argc, char **argv, bool GUIenabled = true);
+    ~QtSingleApplication() override;
+
+    // True when another process of this user is the primary.
+    bool isRunning() const;
+
+    // Sends `message` to the primary; false when it could not be delivered
+    // within `timeout` milliseconds.  Always false in the primary itself.
+    bool sendMessage(const QString &message, int timeout = 5000);
+
+    // The identifier shared by every start of this program by this user.
+    QString id() const;
+
+    // The window to un-minimise, raise and activate on every message when
+    // `activateOnMessage` is true.
+    void setActivationWindow(QWidget *window, bool activateOnMessage = true);
+    QWidget *activationWindow() const;
+
+public Q_SLOTS:
+    void activateWindow();
+
+Q_SIGNALS:
+    void messageReceived(const QString &message);
+
+private:
+    // implementation detail, filled in by qtsingleapplication.cpp
+    class Private;
+    Private *d;
+};

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "appentry.h"
+
+#include <QString>
+
+// One entry per package in /var/lib/dpkg/info whose debconf script asks a
+// question ("db_input"), in file-name order, then the "Packages" group entry.
+AppEntryList loadPackageEntries();
+
+// The same for the scripts in `infoDir`.
+AppEntryList loadPackageEntries(const QString &infoDir);

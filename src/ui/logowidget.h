@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QImage>
+#include <QWidget>
+
+// The painted banner across the top of the window.  Its colours come from the
+// "Logo/..." settings on every paint.
+class LogoWidget : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit LogoWidget(QWidget *parent);
+    ~LogoWidget() override;
+
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    QImage m_left;
+    QImage m_right;
+};

@@ -1,0 +1,10 @@
+#include "singleclickstyle.h"
+SingleClickStyle::SingleClickStyle() : QProxyStyle(nullptr) {}
+SingleClickStyle::~SingleClickStyle() = default;
+int SingleClickStyle::styleHint(StyleHint hint, const QStyleOption *option, const QWidget *widget,
+                                QStyleHintReturn *returnData) const
+{
+    if (hint == QStyle::SH_ItemView_ActivateItemOnSingleClick)
+        return 1;
+    return QProxyStyle::styleHint(hint, option, widget, returnData);
+}
