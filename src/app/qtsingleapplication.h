@@ -44,7 +44,17 @@ Q_SIGNALS:
     void messageReceived(const QString &message);
 
 private:
-    // implementation detail, filled in by qtsingleapplication.cpp
     class Private;
     Private *d;
 };
+
+// The folder that holds the lock file and the socket, one that only the
+// current user can reach; empty when there is none.  In order of preference:
+// `xdgRuntimeDir` when it is an absolute path to a directory of the user's
+// without group or other permissions; else `tmpRoot`/zempanel-<uid>; else
+// `homeDir`/.cache/zempanel-runtime.  The last two are created with mode 0700
+// when missing and are used only when they are real directories (no symbolic
+// links) owned by the user with no group or other permissions.  The
+// application passes $XDG_RUNTIME_DIR, "/tmp" and the home folder.
+QString singleInstanceRuntimeDir(const QString &xdgRuntimeDir, const QString &tmpRoot,
+                                 const QString &homeDir);
