@@ -7,4 +7,18 @@
 // the default QSettings lives in the user's XDG config folder), installs the
 // translators for the system locale (Qt's own and the program's own), and
 // picks an installed icon theme when the session names none.
+//
+// - Translators, for QLocale::system(), belong to the application: Qt's own
+//   "qtbase" catalogue from Qt's translations folder, and the program's
+//   "zempanel_<language>.qm" from the first of these folders that has one:
+//   <folder of the binary>/../share/zempanel/translations (an unpacked
+//   package finds its own), the installed translations folder, the build
+//   tree's translations folder.
+// - Icon theme: when the session names none (an empty name or "hicolor", as
+//   a bare X session or Xvfb reports), the first installed of "Adwaita",
+//   "breeze", "oxygen", "Tango" and a few more, found as a folder with an
+//   index.theme in QIcon::themeSearchPaths(); else "hicolor".  A theme the
+//   session names is kept.
+// - `title` is not used: as the application's display name Qt would append
+//   it, untranslated, to the title of every window.
 void zemInit(const char *version, const char *title);
