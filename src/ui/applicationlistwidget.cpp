@@ -1,7 +1,129 @@
 #include "applicationlistwidget.h"
-ApplicationListWidget::ApplicationListWidget(QWidget *parent) : QListWidget(parent) {}
-ApplicationListWidget::~ApplicationListWidget() = default;
-void ApplicationListWidget::setEntries(const QVariantList &) {}
-void ApplicationListWidget::mouseMoveEvent(QMouseEvent *) {}
-void ApplicationListWidget::slotItemActivated(QListWidgetItem *) {}
-void ApplicationListWidget::runCommand(QString) {}
+
+#include "appentry.h"
+#include "singleclickstyle.h"
+#include "zemdpi.h"
+#include "zemicon.h"
+#include "zemuidesktopentry.h"
+
+#include <QDir>
+#include <QLocale>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QProcess>
+
+ApplicationListWidget::ApplicationListWidget(QWidget *parent)
+    : QListWidget(parent)
+{
+    // setStyle() does not take the style over; the list owns it as a child.
+    SingleClickStyle *singleClick = new SingleClickStyle;
+    singleClick->setParent(this);
+    setStyle(singleClick);
+
+    setViewMode(QListView::IconMode);
+    setMovement(QListView::Static);
+    setResizeMode(QListView::Adjust);
+    const int grid = int(zemDpiScaled(128.0));
+    setGridSize(QSize(grid, grid));
+    setWordWrap(true);
+    const int icon = int(zemDpiScaled(64.0));
+    setIconSize(QSize(icon, icon));
+
+    QPalette pal = palette();
+    pal.setBrush(QPalette::All, QPalette::Window,
+                 QBrush(pal.brush(QPalette::Current, QPalette::Midlight).color(), Qt::SolidPattern));
+    pal.setBrush(QPalette::All, QPalette::Base,
+                 QBrush(pal.brush(QPalette::Current, QPalette::Midlight).color(), Qt::SolidPattern));
+    setPalette(pal);
+
+    setFrameStyle(QFrame::NoFrame);
+
+    connect(this, SIGNAL(itemActivated(QListWidgetItem*)), this, SLOT(slotItemActivated(QListWidgetItem*)));
+
+    setMouseTracking(true);
+}
+
+ApplicationListWidget::~ApplicationListWidget()
+{
+    // Hand the widget back to the application style before our own style
+    // goes away with the children, so nothing is left pointing at it.
+    QStyle *own = style();
+    setStyle(nullptr);
+    if (own->parent() == this)
+        delete own;
+}
+
+void ApplicationListWidget::setEntries(const QVariantList &categoryData)
+{
+    clear();
+
+    const QString lang = QLocale::system().name().left(2);
+    const QString nameKey = QStringLiteral("Name[%1]").arg(lang);
+    const QString commentKey = QStringLiteral("Comment[%1]").arg(lang);
+
+    for (const QVariant &data : categoryData) {
+        const AppEntry entry = data.toMap();
+        const QString name = entry.value(QStringLiteral("Name")).toString();
+        const QString localizedName = entry.value(nameKey).toString();
+        const QIcon icon = ZemIcon::fromTheme(entry.value(QStringLiteral("Icon")).toString(),
+                                              ZemIcon::Applications, QIcon());
+
+        // Filled completely before it joins the list: every change to an item
+        // that is already in an icon view costs a pass over the view.
+        QListWidgetItem *item = new QListWidgetItem(icon, localizedName.isEmpty() ? name : localizedName);
+
+        QString toolTip = entry.value(commentKey).toString();
+        if (toolTip.isEmpty())
+            toolTip = entry.value(QStringLiteral("Comment")).toString();
+        if (toolTip.isEmpty()) {
+            if (name == QLatin1String("Qt3 Configuration"))
+                toolTip = tr("A graphical configuration tool for programs using Qt 3");
+            else if (name == QLatin1String("Qt 4 Settings"))
+                toolTip = tr("A graphical configuration tool for programs using Qt 4");
+        }
+        item->setData(Qt::ToolTipRole, toolTip);
+        item->setData(Qt::UserRole, entry);
+
+        addItem(item);
+    }
+}
+
+void ApplicationListWidget::mouseMoveEvent(QMouseEvent *event)
+{
+    if (itemAt(event->pos()))
+        setCursor(Qt::PointingHandCursor);
+    else
+        setCursor(Qt::ArrowCursor);
+    // The list's own handling of moves (dragging, selecting) stays off.
+}
+
+void ApplicationListWidget::slotItemActivated(QListWidgetItem *item)
+{
+    if (!item)
+        return;
+    runCommand(item->data(Qt::UserRole).toMap().value(QStringLiteral("Exec")).toString());
+}
+
+void ApplicationListWidget::runCommand(QString command)
+{
+    if (command.contains(QLatin1Char('%'))) {
+        command = ZemUIDesktopEntry::expandExecFormatString(command,
+                                                            QString(), QString(), QString(), QString(),
+                                                            QString(), QString(), QString(), QString(),
+                                                            QStringList(), QStringList(), QStringList(),
+                                                            QStringList(), QString(), ' ');
+    }
+    if (command.contains(QLatin1Char('~')))
+        command.replace(QLatin1Char('~'), QDir::homePath());
+
+    // The single-string form splits the line itself: blanks separate the
+    // arguments, double quotes group them.
+QT_WARNING_PUSH
+QT_WARNING_DISABLE_DEPRECATED
+    const bool started = QProcess::startDetached(command);
+QT_WARNING_POP
+    if (!started) {
+        QMessageBox::critical(this, tr("Error"), tr("Unable to start program"), QMessageBox::Ok,
+                              QMessageBox::NoButton);
+    }
+}

@@ -1,5 +1,88 @@
 #include "logowidget.h"
-LogoWidget::LogoWidget(QWidget *parent) : QWidget(parent) {}
+
+#include <QColor>
+#include <QFontMetrics>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QSettings>
+
+// The banner images are compiled into the static ui library; referring to
+// them here keeps the linker from dropping them.
+static void initImages()
+{
+    Q_INIT_RESOURCE(images);
+}
+
+namespace {
+
+// A colour from the settings, or `fallback` when the key is absent.  A value
+// that is no colour gives an invalid colour, which paints as opaque black.
+QColor settingsColor(const QSettings &settings, const QString &key, const QColor &fallback)
+{
+    return settings.value(key, QVariant(fallback)).value<QColor>();
+}
+
+} // namespace
+
+LogoWidget::LogoWidget(QWidget *parent)
+    : QWidget(parent)
+{
+    initImages();
+    m_left = QImage(QStringLiteral(":/images/header_left.png"));
+    m_right = QImage(QStringLiteral(":/images/header_right.png"));
+    setMinimumSize(m_left.size());
+}
+
 LogoWidget::~LogoWidget() = default;
-QSize LogoWidget::sizeHint() const { return m_left.size(); }
-void LogoWidget::paintEvent(QPaintEvent *) {}
+
+QSize LogoWidget::sizeHint() const
+{
+    return m_left.size();
+}
+
+void LogoWidget::paintEvent(QPaintEvent *)
+{
+    const int h = m_left.height();
+    const int w = width();
+
+    QPainter painter(this);
+    QSettings settings;
+    QLinearGradient gradient;
+
+    // Top to bottom.
+    gradient.setStart(0, 0);
+    gradient.setFinalStop(0, h);
+    gradient.setColorAt(0.0, settingsColor(settings, QStringLiteral("Logo/VGradient/Start"), QColor(70, 45, 36, 255)));
+    gradient.setColorAt(1.0, settingsColor(settings, QStringLiteral("Logo/VGradient/End"), QColor(199, 188, 184, 195)));
+    painter.fillRect(QRect(0, 0, w, h), QBrush(gradient));
+
+    // Left to right, over the whole width.
+    gradient.setStart(0, 0);
+    gradient.setFinalStop(w, 0);
+    gradient.setColorAt(0.0, settingsColor(settings, QStringLiteral("Logo/HGradient/Start"), QColor(141, 179, 179, 0)));
+    gradient.setColorAt(1.0, settingsColor(settings, QStringLiteral("Logo/HGradient/End"), QColor(141, 179, 179, 195)));
+    painter.fillRect(QRect(0, 0, w, h), QBrush(gradient));
+
+    // A light band along y = h / 8, fading towards the top and towards h / 4.
+    gradient.setSpread(QGradient::ReflectSpread);
+    gradient.setStart(0, h / 8);
+    gradient.setFinalStop(0, h / 4);
+    gradient.setColorAt(0.0, settingsColor(settings, QStringLiteral("Logo/BGradient/Start"), QColor(255, 255, 255, 195)));
+    gradient.setColorAt(1.0, settingsColor(settings, QStringLiteral("Logo/BGradient/End"), QColor(127, 127, 127, 0)));
+    painter.fillRect(QRect(2, 0, w - 4, int(gradient.finalStop().y())), QBrush(gradient));
+
+    painter.drawImage(0, 0, m_left);
+
+    painter.setPen(settingsColor(settings, QStringLiteral("Logo/Pen"), QColor(Qt::white)));
+    QFont font = painter.font();
+    font.setPointSize(24);
+    painter.setFont(font);
+    const QFontMetrics metrics(font);
+    painter.drawText(QPointF(150.0, h / 2 + metrics.xHeight() / 2), tr("Control center"));
+
+    // The line pattern goes on to the right edge, over the end of the title.
+    for (int x = m_left.width(); x < w; ++x)
+        painter.drawImage(x, 0, m_right);
+
+    painter.end();
+}

@@ -1,15 +1,112 @@
 #include "mainwindow.h"
+
 #include "applicationlistwidget.h"
 #include "categorylistwidget.h"
+#include "logowidget.h"
+#include "zemgeometry.h"
+#include "zemhelp.h"
+
+#include <QApplication>
+#include <QDesktopWidget>
+#include <QDialogButtonBox>
+#include <QKeySequence>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QSettings>
+#include <QShortcut>
 #include <QSplitter>
+#include <QVBoxLayout>
+
 MainWindow::MainWindow()
-    : m_categoryList(nullptr), m_applicationList(nullptr), m_splitter(nullptr), m_filter(nullptr)
+    : QMainWindow(nullptr)
+    , m_categoryList(nullptr)
+    , m_applicationList(nullptr)
+    , m_splitter(nullptr)
+    , m_filter(nullptr)
 {
     setWindowTitle(tr("Control center"));
+
+    QWidget *central = new QWidget(this);
+    m_splitter = new QSplitter(Qt::Horizontal, central);
+    QDialogButtonBox *buttons = new QDialogButtonBox(Qt::Horizontal, central);
+    LogoWidget *logo = new LogoWidget(central);
+
+    QVBoxLayout *centralLayout = new QVBoxLayout(central);
+    centralLayout->setContentsMargins(0, 0, 0, 0);
+    centralLayout->addWidget(logo, 0);
+    centralLayout->addWidget(m_splitter, 1);
+    m_splitter->setContentsMargins(8, 8, 8, 8);
+    centralLayout->addWidget(buttons, 0);
+    buttons->setContentsMargins(8, 8, 8, 8);
+    setCentralWidget(central);
+
+    QWidget *leftPane = new QWidget(m_splitter);
+    m_categoryList = new CategoryListWidget(leftPane);
+
+    m_filter = new QLineEdit;
+    m_filter->setPlaceholderText(tr("Filter"));
+    m_filter->setClearButtonEnabled(true);
+
+    QVBoxLayout *leftLayout = new QVBoxLayout(leftPane);
+    leftLayout->setContentsMargins(0, 0, 0, 0);
+    leftLayout->addWidget(m_categoryList, 0);
+    leftLayout->addWidget(m_filter, 0);
+
+    m_applicationList = new ApplicationListWidget(m_splitter);
+
+    QPushButton *close = buttons->addButton(QDialogButtonBox::Close);
+    connect(close, SIGNAL(clicked()), this, SLOT(close()));
+    QPushButton *help = buttons->addButton(QDialogButtonBox::Help);
+    connect(help, SIGNAL(clicked()), this, SLOT(help()));
+
+    new QShortcut(QKeySequence::HelpContents, this, SLOT(help()), nullptr, Qt::WindowShortcut);
+    new QShortcut(QKeySequence(tr("Esc", "Exit"), QKeySequence::NativeText), this, SLOT(close()), nullptr,
+                  Qt::WindowShortcut);
+
+    QSettings settings;
+    m_splitter->setStretchFactor(1, 1);
+
+    const QDesktopWidget *desktop = QApplication::desktop();
+    const QRect defaultRect(0, 0, desktop->width() * 5 / 6, desktop->height() * 5 / 6);
+    zemRestoreGeometry(this, &settings, defaultRect, false);
+
+    if (!settings.value(QStringLiteral("WindowState"), QVariant()).isNull())
+        restoreState(settings.value(QStringLiteral("WindowState")).toByteArray(), 0);
+    if (!settings.value(QStringLiteral("SplitterState"), QVariant()).isNull())
+        m_splitter->restoreState(settings.value(QStringLiteral("SplitterState")).toByteArray());
+
+    connect(m_categoryList, SIGNAL(currentCategoryChanged(QVariantList)),
+            this, SLOT(slotCurrentCategoryChanged(QVariantList)));
+    connect(m_filter, SIGNAL(textChanged(const QString&)), this, SLOT(textChanged(const QString&)));
 }
-MainWindow::~MainWindow() = default;
-void MainWindow::setEntries(const AppEntryList &) {}
-void MainWindow::help() {}
-void MainWindow::textChanged(const QString &) {}
-void MainWindow::slotCurrentCategoryChanged(const QVariantList &) {}
+
+MainWindow::~MainWindow()
+{
+    QSettings settings;
+    settings.setValue(QStringLiteral("WindowState"), saveState(0));
+    settings.setValue(QStringLiteral("SplitterState"), m_splitter->saveState());
+    zemSaveGeometry(this, &settings, false);
+}
+
+void MainWindow::setEntries(const AppEntryList &entries)
+{
+    m_categoryList->setEntries(entries);
+}
+
+void MainWindow::help()
+{
+    zemHelpShow(zemHelpLookForWidget());
+}
+
+void MainWindow::textChanged(const QString &text)
+{
+    m_categoryList->applyFilter(text);
+}
+
+void MainWindow::slotCurrentCategoryChanged(const QVariantList &categoryData)
+{
+    m_applicationList->setEntries(categoryData);
+    // Re-setting the same text emits nothing, but puts the cursor at the end
+    // and clears the field's undo history.
+    m_filter->setText(m_filter->text());
+}

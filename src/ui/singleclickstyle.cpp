@@ -1,6 +1,12 @@
 #include "singleclickstyle.h"
-SingleClickStyle::SingleClickStyle() : QProxyStyle(nullptr) {}
+
+SingleClickStyle::SingleClickStyle()
+    : QProxyStyle(nullptr)
+{
+}
+
 SingleClickStyle::~SingleClickStyle() = default;
+
 int SingleClickStyle::styleHint(StyleHint hint, const QStyleOption *option, const QWidget *widget,
                                 QStyleHintReturn *returnData) const
 {

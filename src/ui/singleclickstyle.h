@@ -2,7 +2,9 @@
 
 #include <QProxyStyle>
 
-// Makes an item view activate an item on a single click.
+// Makes an item view activate an item on a single click; everything else is
+// the base style's.  The base style is the one the toolkit picks for a proxy
+// made without one.
 class SingleClickStyle : public QProxyStyle
 {
 public:

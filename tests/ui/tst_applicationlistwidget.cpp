@@ -1,0 +1,357 @@
+#include "applicationlistwidget.h"
+#include "categorylistwidget.h"
+#include "singleclickstyle.h"
+#include "uitest.h"
+
+#include <QAbstractButton>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QPointer>
+#include <QSignalSpy>
+#include <QTimer>
+
+using namespace uitest;
+
+Q_DECLARE_METATYPE(QListWidgetItem *)
+
+namespace {
+
+QVariantList data(std::initializer_list<AppEntry> entries)
+{
+    QVariantList result;
+    for (const AppEntry &e : entries)
+        result << QVariant(e);
+    return result;
+}
+
+// Answers the next modal message box: notes what it showed and presses its
+// first button.
+class BoxWatcher : public QObject
+{
+public:
+    BoxWatcher()
+    {
+        connect(&m_timer, &QTimer::timeout, this, [this]() {
+            QMessageBox *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            if (!box)
+                return;
+            seen = true;
+            title = box->windowTitle();
+            text = box->text();
+            buttons = box->standardButtons();
+            icon = box->icon();
+            parent = box->parentWidget();
+            box->buttons().value(0)->click();
+        });
+        m_timer.start(10);
+    }
+
+    bool seen = false;
+    QString title;
+    QString text;
+    QMessageBox::StandardButtons buttons;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QPointer<QWidget> parent;
+
+private:
+    QTimer m_timer;
+};
+
+QByteArray readFile(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+} // namespace
+
+class TestApplicationListWidget : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase() { qRegisterMetaType<QListWidgetItem *>(); }
+    void captionsAndTooltips_data();
+    void captionsAndTooltips();
+    void orderAndDuplicates();
+    void launch_data();
+    void launch();
+    void launchFailure_data();
+    void launchFailure();
+    void nullItemDoesNothing();
+    void singleClickAndReturn();
+    void styleHint();
+    void hoverCursor();
+    void styleLifetime();
+};
+
+// The tests run under the C locale, whose language code is "C".
+void TestApplicationListWidget::captionsAndTooltips_data()
+{
+    QTest::addColumn<AppEntry>("entry");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("toolTip");
+
+    const QString qt3 = QStringLiteral("A graphical configuration tool for programs using Qt 3");
+    const QString qt4 = QStringLiteral("A graphical configuration tool for programs using Qt 4");
+
+    QTest::newRow("name only") << entry({{"Name", "Printer"}}) << "Printer" << "";
+    QTest::newRow("no name at all") << entry({{"Icon", "printer"}}) << "" << "";
+    QTest::newRow("comment") << entry({{"Name", "Printer"}, {"Comment", "Printers"}}) << "Printer" << "Printers";
+    QTest::newRow("localized keys")
+        << entry({{"Name", "Printer"}, {"Name[C]", "Printer C"}, {"Comment", "Printers"}, {"Comment[C]", "C printers"},
+                  {"Name[C_X]", "never"}})
+        << "Printer C" << "C printers";
+    QTest::newRow("empty localized keys fall back")
+        << entry({{"Name", "Printer"}, {"Name[C]", ""}, {"Comment", "Printers"}, {"Comment[C]", ""}})
+        << "Printer" << "Printers";
+    QTest::newRow("Qt 3 without comment") << entry({{"Name", "Qt3 Configuration"}}) << "Qt3 Configuration" << qt3;
+    QTest::newRow("Qt 3 with empty comments")
+        << entry({{"Name", "Qt3 Configuration"}, {"Comment", ""}, {"Comment[C]", ""}}) << "Qt3 Configuration" << qt3;
+    QTest::newRow("Qt 3 with comment")
+        << entry({{"Name", "Qt3 Configuration"}, {"Comment", "Own words"}}) << "Qt3 Configuration" << "Own words";
+    QTest::newRow("Qt 3 in other letter case") << entry({{"Name", "qt3 configuration"}}) << "qt3 configuration" << "";
+    QTest::newRow("Qt 3 by untranslated name")
+        << entry({{"Name", "Qt3 Configuration"}, {"Name[C]", "Qt-Konfig"}}) << "Qt-Konfig" << qt3;
+    QTest::newRow("Qt 3 as translated name only")
+        << entry({{"Name", "Other"}, {"Name[C]", "Qt3 Configuration"}}) << "Qt3 Configuration" << "";
+    QTest::newRow("Qt 4 without comment") << entry({{"Name", "Qt 4 Settings"}}) << "Qt 4 Settings" << qt4;
+    QTest::newRow("Qt 4 with localized comment")
+        << entry({{"Name", "Qt 4 Settings"}, {"Comment[C]", "Mine"}}) << "Qt 4 Settings" << "Mine";
+}
+
+void TestApplicationListWidget::captionsAndTooltips()
+{
+    QFETCH(AppEntry, entry);
+    QFETCH(QString, caption);
+    QFETCH(QString, toolTip);
+
+    ApplicationListWidget list(nullptr);
+    list.setEntries(data({entry}));
+    QCOMPARE(list.count(), 1);
+    QListWidgetItem *item = list.item(0);
+    QCOMPARE(item->text(), caption);
+    QCOMPARE(item->data(Qt::ToolTipRole).userType(), int(QMetaType::QString));
+    QCOMPARE(item->toolTip(), toolTip);
+    QCOMPARE(item->data(Qt::UserRole).toMap(), entry);
+    QCOMPARE(item->statusTip(), QString());
+    QCOMPARE(item->flags(), QListWidgetItem().flags());
+}
+
+void TestApplicationListWidget::orderAndDuplicates()
+{
+    const AppEntry b = entry({{"Name", "B"}});
+    const QVariantList list3 = data({b, entry({{"Name", "A"}}), b});
+
+    ApplicationListWidget list(nullptr);
+    list.setEntries(list3);
+    QCOMPARE(captions(list), QStringList({"B", "A", "B"}));
+    list.setCurrentRow(1);
+    list.setEntries(list3);
+    QCOMPARE(captions(list), QStringList({"B", "A", "B"}));
+    QCOMPARE(list.currentRow(), -1);
+    QVERIFY(list.selectedItems().isEmpty());
+    list.setEntries(QVariantList());
+    QCOMPARE(list.count(), 0);
+}
+
+// %1 in a command stands for a temporary folder; HOME points at it as well.
+void TestApplicationListWidget::launch_data()
+{
+    QTest::addColumn<QString>("exec");
+    QTest::addColumn<QString>("output");
+    QTest::addColumn<QByteArray>("content");
+
+    QTest::newRow("plain command") << "/bin/sh -c \"echo started > %1/out\"" << "out" << QByteArray("started\n");
+    QTest::newRow("tilde anywhere, quotes too") << "/bin/sh -c \"echo a~b > ~/out\"" << "out" << QByteArray("a%1b\n");
+    QTest::newRow("percent goes through the expansion") << "/bin/sh -c \"echo 100%% > ~/out\"" << "out"
+                                                        << QByteArray("100%\n");
+    QTest::newRow("quoted argument stays one")
+        << "/bin/sh %1/args.sh \"one two\" three" << "args" << QByteArray("2\none two\nthree\n");
+}
+
+void TestApplicationListWidget::launch()
+{
+    QFETCH(QString, exec);
+    QFETCH(QString, output);
+    QFETCH(QByteArray, content);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QFile script(dir.filePath("args.sh"));
+    QVERIFY(script.open(QIODevice::WriteOnly));
+    script.write("printf '%s\\n' \"$#\" \"$@\" > \"$(dirname \"$0\")/args\"\n");
+    script.close();
+
+    const QByteArray oldHome = qgetenv("HOME");
+    qputenv("HOME", QFile::encodeName(dir.path()));
+    ApplicationListWidget list(nullptr);
+    AppEntry tool = entry({{"Name", "Tool"}});
+    tool.insert("Exec", QString(exec).replace("%1", dir.path()));
+    list.setEntries(data({tool}));
+    BoxWatcher watcher;
+    emit list.itemActivated(list.item(0));
+    qputenv("HOME", oldHome);
+
+    QVERIFY(!watcher.seen);
+    const QString path = dir.filePath(output);
+    QTRY_COMPARE(readFile(path), content.replace("%1", QFile::encodeName(dir.path())));
+    QCOMPARE(list.count(), 1);
+}
+
+void TestApplicationListWidget::launchFailure_data()
+{
+    QTest::addColumn<AppEntry>("entry");
+    QTest::newRow("no such program") << entry({{"Name", "Ghost"}, {"Exec", "/nonexistent/zem-ghost --x"}});
+    QTest::newRow("empty command") << entry({{"Name", "Ghost"}, {"Exec", ""}});
+    QTest::newRow("no command") << entry({{"Name", "Ghost"}});
+}
+
+void TestApplicationListWidget::launchFailure()
+{
+    QFETCH(AppEntry, entry);
+
+    ApplicationListWidget list(nullptr);
+    list.setEntries(data({entry, entry}));
+    list.setCurrentRow(1);
+    BoxWatcher watcher;
+    emit list.itemActivated(list.item(1));
+
+    QVERIFY(watcher.seen);
+    QCOMPARE(watcher.title, QStringLiteral("Error"));
+    QCOMPARE(watcher.text, QStringLiteral("Unable to start program"));
+    QCOMPARE(watcher.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+    QCOMPARE(watcher.icon, QMessageBox::Critical);
+    QCOMPARE(watcher.parent.data(), &list);
+    // The list is as before.
+    QCOMPARE(list.count(), 2);
+    QCOMPARE(list.currentRow(), 1);
+}
+
+void TestApplicationListWidget::nullItemDoesNothing()
+{
+    ApplicationListWidget list(nullptr);
+    BoxWatcher watcher;
+    QVERIFY(QMetaObject::invokeMethod(&list, "slotItemActivated", Q_ARG(QListWidgetItem *, nullptr)));
+    QTest::qWait(50);
+    QVERIFY(!watcher.seen);
+}
+
+void TestApplicationListWidget::singleClickAndReturn()
+{
+    ApplicationListWidget list(nullptr);
+    list.resize(600, 400);
+    list.setEntries(data({entry({{"Name", "One"}, {"Exec", "/bin/true"}}), entry({{"Name", "Two"}, {"Exec", "/bin/true"}})}));
+    list.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&list));
+    QSignalSpy spy(&list, SIGNAL(itemActivated(QListWidgetItem*)));
+    BoxWatcher watcher;
+
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.visualItemRect(list.item(0)).center());
+    QCOMPARE(spy.count(), 1);
+    QCOMPARE(spy.at(0).at(0).value<QListWidgetItem *>(), list.item(0));
+
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, QPoint(590, 390));
+    QCOMPARE(spy.count(), 1);
+
+    list.setFocus();
+    list.setCurrentRow(1);
+    QTest::keyClick(&list, Qt::Key_Return);
+    QCOMPARE(spy.count(), 2);
+    QCOMPARE(spy.at(1).at(0).value<QListWidgetItem *>(), list.item(1));
+    QVERIFY(!watcher.seen);
+
+    // Only this list clicks once: the other lists keep the application's style.
+    CategoryListWidget categories(nullptr);
+    QVERIFY(dynamic_cast<SingleClickStyle *>(list.style()));
+    QVERIFY(!dynamic_cast<SingleClickStyle *>(categories.style()));
+    QVERIFY(!dynamic_cast<SingleClickStyle *>(QApplication::style()));
+}
+
+void TestApplicationListWidget::styleHint()
+{
+    SingleClickStyle style;
+    QStyle *base = QApplication::style();
+    QListWidget view;
+    QStyleOptionViewItem option;
+    QStyleHintReturn untouched(7, QStyleHintReturn::SH_Default);
+
+    QCOMPARE(style.styleHint(QStyle::SH_ItemView_ActivateItemOnSingleClick), 1);
+    QCOMPARE(style.styleHint(QStyle::SH_ItemView_ActivateItemOnSingleClick, &option, &view, &untouched), 1);
+    QCOMPARE(untouched.version, 7);
+    QCOMPARE(untouched.type, int(QStyleHintReturn::SH_Default));
+
+    for (int hint = 0; hint <= int(QStyle::SH_Menu_SubMenuDontStartSloppyOnLeave); ++hint) {
+        if (hint == QStyle::SH_ItemView_ActivateItemOnSingleClick)
+            continue;
+        const auto h = QStyle::StyleHint(hint);
+        QCOMPARE(style.styleHint(h, nullptr, &view), base->styleHint(h, nullptr, &view));
+    }
+}
+
+void TestApplicationListWidget::hoverCursor()
+{
+    ApplicationListWidget list(nullptr);
+    list.resize(600, 400);
+    list.setEntries(data({entry({{"Name", "One"}, {"Exec", "/bin/true"}}), entry({{"Name", "Two"}, {"Exec", "/bin/true"}})}));
+    list.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&list));
+    QVERIFY(list.hasMouseTracking());
+
+    const QPoint one = list.visualItemRect(list.item(0)).center();
+    const QPoint two = list.visualItemRect(list.item(1)).center();
+    const QPoint empty(590, 390);
+    auto move = [&list](const QPoint &pos, Qt::MouseButtons buttons) {
+        QMouseEvent event(QEvent::MouseMove, pos, list.viewport()->mapToGlobal(pos), Qt::NoButton, buttons,
+                          Qt::NoModifier);
+        QApplication::sendEvent(list.viewport(), &event);
+    };
+
+    move(one, Qt::NoButton);
+    QCOMPARE(list.cursor().shape(), Qt::PointingHandCursor);
+    move(empty, Qt::NoButton);
+    QCOMPARE(list.cursor().shape(), Qt::ArrowCursor);
+    move(two, Qt::NoButton);
+    QCOMPARE(list.cursor().shape(), Qt::PointingHandCursor);
+
+    // New icons under a resting pointer leave the cursor alone.
+    list.setEntries(QVariantList());
+    QCOMPARE(list.cursor().shape(), Qt::PointingHandCursor);
+    move(two, Qt::NoButton);
+    QCOMPARE(list.cursor().shape(), Qt::ArrowCursor);
+
+    // With a button held a move only changes the cursor: no drag-selection.
+    list.setEntries(data({entry({{"Name", "One"}, {"Exec", "/bin/true"}}), entry({{"Name", "Two"}, {"Exec", "/bin/true"}})}));
+    QSignalSpy spy(&list, SIGNAL(itemActivated(QListWidgetItem*)));
+    QTest::mousePress(list.viewport(), Qt::LeftButton, {}, one);
+    QCOMPARE(list.currentRow(), 0);
+    move(empty, Qt::LeftButton);
+    QCOMPARE(list.cursor().shape(), Qt::ArrowCursor);
+    move(two, Qt::LeftButton);
+    QCOMPARE(list.cursor().shape(), Qt::PointingHandCursor);
+    QCOMPARE(list.currentRow(), 0);
+    QVERIFY(!list.item(1)->isSelected());
+    QTest::mouseRelease(list.viewport(), Qt::LeftButton, {}, two);
+    QCOMPARE(spy.count(), 0);
+}
+
+void TestApplicationListWidget::styleLifetime()
+{
+    // The list owns its style: it goes with the list, and nothing uses it after.
+    QPointer<QStyle> style;
+    {
+        QWidget parent;
+        ApplicationListWidget *list = new ApplicationListWidget(&parent);
+        style = list->style();
+        QVERIFY(dynamic_cast<SingleClickStyle *>(style.data()));
+        parent.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&parent));
+        delete list;
+        QVERIFY(style.isNull());
+        parent.update();
+        QTest::qWait(20);
+    }
+}
+
+ZEM_UI_TEST_MAIN(TestApplicationListWidget)
+#include "tst_applicationlistwidget.moc"

@@ -1,0 +1,248 @@
+#include "applicationlistwidget.h"
+#include "categorylistwidget.h"
+#include "logowidget.h"
+#include "mainwindow.h"
+#include "uitest.h"
+
+#include <QBoxLayout>
+#include <QDialogButtonBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSettings>
+#include <QShortcut>
+#include <QSplitter>
+#include <QToolButton>
+
+using namespace uitest;
+
+namespace {
+
+struct Parts {
+    QSplitter *splitter;
+    CategoryListWidget *categories;
+    QLineEdit *filter;
+    ApplicationListWidget *tools;
+    QDialogButtonBox *buttons;
+};
+
+Parts parts(MainWindow &window)
+{
+    return {window.findChild<QSplitter *>(), window.findChild<CategoryListWidget *>(), window.findChild<QLineEdit *>(),
+            window.findChild<ApplicationListWidget *>(), window.findChild<QDialogButtonBox *>()};
+}
+
+const AppEntryList catalogue{category("Hardware", "Hardware"), category("Network", "Network"),
+                             tool("Printer", "Hardware"), tool("Network Card", "Hardware"),
+                             tool("Firewall", "Network")};
+
+} // namespace
+
+class TestMainWindow : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void layout();
+    void extraWidthGoesToTheTools();
+    void categoriesReachTheTools();
+    void filterFlow();
+    void keyboard();
+    void closeButton();
+    void settings();
+};
+
+void TestMainWindow::init()
+{
+    QSettings().clear();
+}
+
+void TestMainWindow::layout()
+{
+    MainWindow window;
+    const Parts p = parts(window);
+    QCOMPARE(window.windowTitle(), QStringLiteral("Control center"));
+
+    auto *central = qobject_cast<QVBoxLayout *>(window.centralWidget()->layout());
+    QVERIFY(central);
+    QCOMPARE(central->contentsMargins(), QMargins(0, 0, 0, 0));
+    QCOMPARE(central->count(), 3);
+    QVERIFY(qobject_cast<LogoWidget *>(central->itemAt(0)->widget()));
+    QCOMPARE(central->itemAt(1)->widget(), p.splitter);
+    QCOMPARE(central->itemAt(2)->widget(), p.buttons);
+    QCOMPARE(central->stretch(0), 0);
+    QCOMPARE(central->stretch(1), 1);
+    QCOMPARE(central->stretch(2), 0);
+    QCOMPARE(p.splitter->contentsMargins(), QMargins(8, 8, 8, 8));
+    QCOMPARE(p.buttons->contentsMargins(), QMargins(8, 8, 8, 8));
+    QCOMPARE(p.buttons->standardButtons(), QDialogButtonBox::Close | QDialogButtonBox::Help);
+
+    QCOMPARE(p.splitter->orientation(), Qt::Horizontal);
+    QCOMPARE(p.splitter->count(), 2);
+    QWidget *left = p.splitter->widget(0);
+    QCOMPARE(p.splitter->widget(1), p.tools);
+    auto *leftLayout = qobject_cast<QVBoxLayout *>(left->layout());
+    QVERIFY(leftLayout);
+    QCOMPARE(leftLayout->contentsMargins(), QMargins(0, 0, 0, 0));
+    QCOMPARE(leftLayout->count(), 2);
+    QCOMPARE(leftLayout->itemAt(0)->widget(), p.categories);
+    QCOMPARE(leftLayout->itemAt(1)->widget(), p.filter);
+    QCOMPARE(p.filter->placeholderText(), QStringLiteral("Filter"));
+    QVERIFY(p.filter->isClearButtonEnabled());
+
+    // Both lists are painted in the palette's Midlight colour, without a frame.
+    const QColor midlight = QApplication::palette().color(QPalette::Midlight);
+    for (QListWidget *list : {static_cast<QListWidget *>(p.categories), static_cast<QListWidget *>(p.tools)}) {
+        QCOMPARE(list->palette().color(QPalette::Base), midlight);
+        QCOMPARE(list->palette().color(QPalette::Window), midlight);
+        QCOMPARE(list->frameShape(), QFrame::NoFrame);
+    }
+
+    QList<QKeySequence> keys;
+    for (QShortcut *shortcut : window.findChildren<QShortcut *>()) {
+        QCOMPARE(shortcut->parent(), &window);
+        QCOMPARE(shortcut->context(), Qt::WindowShortcut);
+        keys << shortcut->key();
+    }
+    QCOMPARE(keys, QList<QKeySequence>({QKeySequence(QKeySequence::HelpContents), QKeySequence(Qt::Key_Escape)}));
+
+    // The window is never narrower than the banner.
+    QVERIFY(window.minimumSizeHint().width() >= 322);
+}
+
+void TestMainWindow::extraWidthGoesToTheTools()
+{
+    MainWindow window;
+    const Parts p = parts(window);
+    window.resize(900, 600);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const QList<int> before = p.splitter->sizes();
+    window.resize(1300, 600);
+    QTRY_COMPARE(window.width(), 1300);
+    const QList<int> after = p.splitter->sizes();
+    QCOMPARE(after.at(0), before.at(0));
+    QCOMPARE(after.at(1), before.at(1) + 400);
+}
+
+void TestMainWindow::categoriesReachTheTools()
+{
+    MainWindow window;
+    const Parts p = parts(window);
+    window.setEntries(catalogue);
+    QCOMPARE(captions(*p.tools), QStringList({"Printer", "Network Card"}));
+    QCOMPARE(p.categories->currentRow(), -1);
+
+    p.filter->setText("w");
+    p.filter->setCursorPosition(0);
+    p.categories->setCurrentRow(1);
+    QCOMPARE(captions(*p.tools), QStringList({"Firewall"}));
+    // Every announcement puts the filter field's cursor at the end.
+    QCOMPARE(p.filter->cursorPosition(), 1);
+}
+
+void TestMainWindow::filterFlow()
+{
+    MainWindow window;
+    const Parts p = parts(window);
+    window.setEntries(catalogue);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    p.filter->setFocus();
+
+    QSignalSpy textChanges(p.filter, SIGNAL(textChanged(QString)));
+    QTest::keyClicks(p.filter, "nt");
+    QCOMPARE(textChanges.count(), 2);
+    QCOMPARE(rows(*p.categories), QStringList({"Hardware=Printer"}));
+    QCOMPARE(captions(*p.tools), QStringList({"Printer"}));
+
+    // Typing in the middle: the cursor goes to the end and there is nothing to undo.
+    p.filter->setCursorPosition(1);
+    QTest::keyClick(p.filter, Qt::Key_E);
+    QCOMPARE(p.filter->text(), QStringLiteral("net"));
+    QCOMPARE(p.filter->cursorPosition(), 3);
+    QVERIFY(!p.filter->isUndoAvailable());
+    QVERIFY(!p.filter->isModified());
+    QCOMPARE(rows(*p.categories), QStringList({"Hardware=Network Card", "Network="}));
+    QCOMPARE(captions(*p.tools), QStringList({"Network Card"}));
+
+    // The clear button is a text change like any other.
+    QToolButton *clear = p.filter->findChild<QToolButton *>();
+    QVERIFY(clear);
+    clear->click();
+    QCOMPARE(p.filter->text(), QString());
+    QCOMPARE(rows(*p.categories), QStringList({"Hardware=Printer,Network Card", "Network=Firewall"}));
+    QCOMPARE(captions(*p.tools), QStringList({"Printer", "Network Card"}));
+    QCOMPARE(textChanges.count(), 4);
+}
+
+void TestMainWindow::keyboard()
+{
+    MainWindow window;
+    const Parts p = parts(window);
+    window.setEntries(catalogue);
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+
+    // Tab goes from the categories to the filter and on to the icons.
+    p.categories->setFocus();
+    QTRY_COMPARE(QApplication::focusWidget(), p.categories);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), p.filter);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), p.tools);
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QVERIFY(!window.isVisible());
+}
+
+void TestMainWindow::closeButton()
+{
+    MainWindow window;
+    const Parts p = parts(window);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    p.buttons->button(QDialogButtonBox::Close)->click();
+    QVERIFY(!window.isVisible());
+}
+
+void TestMainWindow::settings()
+{
+    QByteArray windowState, splitterState;
+    {
+        MainWindow window;
+        window.resize(1000, 600);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        parts(window).splitter->setSizes({300, 684});
+        windowState = window.saveState(0);
+        splitterState = parts(window).splitter->saveState();
+        // Nothing is written before the window goes.
+        QCOMPARE(QSettings().allKeys(), QStringList());
+    }
+    QSettings settings;
+    QCOMPARE(settings.value("WindowState").toByteArray(), windowState);
+    QCOMPARE(settings.value("SplitterState").toByteArray(), splitterState);
+
+    {
+        MainWindow window;
+        window.resize(1000, 600);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QCOMPARE(parts(window).splitter->sizes().value(0), 300);
+    }
+
+    // Bytes that cannot be restored are ignored.
+    settings.setValue("SplitterState", QByteArray("garbage"));
+    settings.setValue("WindowState", QByteArray("garbage"));
+    MainWindow window;
+    window.resize(1000, 600);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QCOMPARE(parts(window).splitter->count(), 2);
+    QVERIFY(parts(window).splitter->sizes().value(0) != 300);
+}
+
+ZEM_UI_TEST_MAIN(TestMainWindow)
+#include "tst_mainwindow.moc"
