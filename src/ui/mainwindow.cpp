@@ -28,7 +28,6 @@ MainWindow::MainWindow()
 
     QWidget *central = new QWidget(this);
     m_splitter = new QSplitter(Qt::Horizontal, central);
-    QDialogButtonBox *buttons = new QDialogButtonBox(Qt::Horizontal, central);
     LogoWidget *logo = new LogoWidget(central);
 
     QVBoxLayout *centralLayout = new QVBoxLayout(central);
@@ -36,8 +35,6 @@ MainWindow::MainWindow()
     centralLayout->addWidget(logo, 0);
     centralLayout->addWidget(m_splitter, 1);
     m_splitter->setContentsMargins(8, 8, 8, 8);
-    centralLayout->addWidget(buttons, 0);
-    buttons->setContentsMargins(8, 8, 8, 8);
     setCentralWidget(central);
 
     QWidget *leftPane = new QWidget(m_splitter);
@@ -53,6 +50,13 @@ MainWindow::MainWindow()
     leftLayout->addWidget(m_filter, 0);
 
     m_applicationList = new ApplicationListWidget(m_splitter);
+
+    // The button box is made after the lists: Tab follows the order in which
+    // widgets are made, and a box made before them keeps the focus among its
+    // own buttons, so the lists and the filter could never be reached.
+    QDialogButtonBox *buttons = new QDialogButtonBox(Qt::Horizontal, central);
+    centralLayout->addWidget(buttons, 0);
+    buttons->setContentsMargins(8, 8, 8, 8);
 
     QPushButton *close = buttons->addButton(QDialogButtonBox::Close);
     connect(close, SIGNAL(clicked()), this, SLOT(close()));

@@ -8,6 +8,7 @@
 #include <QDialogButtonBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSet>
 #include <QSettings>
 #include <QShortcut>
 #include <QSplitter>
@@ -185,13 +186,23 @@ void TestMainWindow::keyboard()
     window.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&window));
 
-    // Tab goes from the categories to the filter and on to the icons.
-    p.categories->setFocus();
+    // The categories have the focus first; Tab goes on to the filter, the
+    // icons, the two buttons and round to the categories again.
     QTRY_COMPARE(QApplication::focusWidget(), p.categories);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), p.filter);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), p.tools);
+    const auto *box = window.findChild<QDialogButtonBox *>();
+    QVERIFY(box);
+    QSet<QWidget *> buttons;
+    for (int i = 0; i < 2; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        buttons << QApplication::focusWidget();
+    }
+    QCOMPARE(buttons, QSet<QWidget *>({box->button(QDialogButtonBox::Close), box->button(QDialogButtonBox::Help)}));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), p.categories);
 
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     QVERIFY(!window.isVisible());

@@ -1,0 +1,312 @@
+#!/usr/bin/env python3
+"""End-to-end scenarios of the real zempanel binary.
+
+    e2e.py BINARY SOURCE_DIR SCENARIO
+
+Each scenario starts the program on the fixture catalogue of fixtures/ (three
+categories: System with Marker Tool and Second Tool, Hardware with Printer,
+and Packages with the one qualifying package zemtestpkg) and uses it with the
+mouse and the keyboard as a user would.  The tools append their name to
+~/launches, so the file tells which tool was started how often.
+"""
+
+import os
+import shlex
+import sys
+import time
+
+sys.dont_write_bytecode = True  # keep the source tree clean
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from zemharness import Failure, Session, read_settings, run_scenarios  # noqa: E402
+
+PACKAGE = "zemtestpkg"
+RECONFIGURE_SCRIPT = (
+    "echo 'Enter root password to reconfigure package %s'; "
+    "su -c 'dpkg-reconfigure -p low %s'; echo; "
+    "echo 'Reconfiguration of package %s has been finished. "
+    "Press Enter to close terminal window.'; read x;" % (PACKAGE, PACKAGE, PACKAGE))
+
+
+def session(binary, source, name):
+    fixtures = os.path.join(source, "tests", "e2e", "fixtures")
+    return Session(binary, os.path.join(fixtures, "applications"),
+                   os.path.join(fixtures, "dpkg-info"), name=name)
+
+
+def lines_of(path):
+    try:
+        with open(path) as f:
+            return f.read().split()
+    except FileNotFoundError:
+        return []
+
+
+def centre(box):
+    return (box[0] + box[2]) // 2, (box[1] + box[3]) // 2
+
+
+def first_icon(s, lay, what):
+    return s.poll(lambda: s.icon_box(lay), 10,
+                  "the entry list shows no icon (%s)" % what, interval=0.2)
+
+
+def settle(seconds=0.6):
+    """Time for a wrongly repeated launch to show up before counting."""
+    time.sleep(seconds)
+
+
+def close_with_esc(s, app, wid):
+    s.activate(wid)
+    s.key("Escape")
+    status = app.wait_exit(5)
+    if status != 0:
+        raise Failure("Esc ended zempanel with status %d, not 0" % status)
+
+
+def stored_state(s, key):
+    values = read_settings(s.settings_path())
+    if values is None:
+        raise Failure("no settings file %s after the window was closed" % s.settings_path())
+    value = values.get(key)
+    if not value or not value.startswith("@ByteArray(") or value == "@ByteArray()":
+        raise Failure("settings hold %s=%r, not a saved state; all keys: %s"
+                      % (key, value, sorted(values)))
+    return value
+
+
+def scenario_click(binary, source):
+    """One click on an icon starts that tool, once; a click beside the icons
+    starts nothing."""
+    with session(binary, source, "e2e-click") as s:
+        app = s.start()
+        wid = s.window(app)
+        lay = s.layout(wid)
+        icon = first_icon(s, lay, "category System, first row, should show Marker Tool")
+        launches = os.path.join(s.home, "launches")
+
+        s.click(*centre(icon))
+        s.poll(lambda: lines_of(launches), 10,
+               "one click on the first icon at %s started nothing: %s was not written"
+               % (centre(icon), launches))
+        settle()
+        if lines_of(launches) != ["marker-tool"]:
+            raise Failure("one click on Marker Tool gave the starts %s, expected "
+                          "just marker-tool" % lines_of(launches))
+
+        # A click on the second icon starts the second tool.
+        second = s.poll(lambda: s.icon_box(lay, column=1), 5,
+                        "the entry list shows no second icon (Second Tool)")
+        s.click(*centre(second))
+        s.poll(lambda: len(lines_of(launches)) >= 2, 10,
+               "a click on the second icon at %s started nothing; starts so far: %s"
+               % (centre(second), lines_of(launches)))
+        settle()
+        if lines_of(launches) != ["marker-tool", "second-tool"]:
+            raise Failure("clicks on Marker Tool and then Second Tool gave the starts "
+                          "%s, expected marker-tool, second-tool" % lines_of(launches))
+
+        # A click on empty space of the list starts nothing.
+        s.click(lay.entry_right - 20, lay.entry_bottom - 20)
+        settle(1.0)
+        if len(lines_of(launches)) != 2:
+            raise Failure("a click on empty space of the entry list started %s"
+                          % lines_of(launches)[2:])
+        if not app.running():
+            raise Failure("zempanel ended (status %s) after starting tools"
+                          % app.proc.returncode)
+
+
+def scenario_keyboard(binary, source):
+    """Tab reaches the category list, the filter field and the icons; Return
+    on an icon starts it."""
+    with session(binary, source, "e2e-keyboard") as s:
+        app = s.start()
+        wid = s.window(app)
+        lay = s.layout(wid)
+        first_icon(s, lay, "category System, first row, should show Marker Tool")
+        s.activate(wid)
+        launches = os.path.join(s.home, "launches")
+        bottom = lay.window[1] + lay.window[3]
+        panes = {
+            "the category list": (lay.category_left, lay.category_top,
+                                  lay.category_right, lay.category_bottom),
+            "the filter field": (lay.category_left - 2, lay.category_bottom + 1,
+                                 lay.category_right + 2, min(lay.category_bottom + 45, bottom - 1)),
+            "the icons": (lay.entry_left, lay.entry_top, lay.entry_right, lay.entry_bottom),
+            "the Close and Help buttons": (lay.window[0], lay.entry_bottom + 9,
+                                           lay.window[0] + lay.window[2] - 1, bottom - 1),
+        }
+
+        def pictures():
+            img = s.screenshot()
+            return {name: img.crop(x0, y0, x1 - x0 + 1, y1 - y0 + 1).data
+                    for name, (x0, y0, x1, y1) in panes.items()}
+        before = pictures()
+        reached = []
+        presses = 0
+        while "the icons" not in reached:
+            if presses == 8:
+                raise Failure("8 presses of Tab never showed the focus on the icons; "
+                              "the focus showed on: %s" % (", ".join(reached) or "none of "
+                              "the category list, the filter field and the icons"))
+            s.key("Tab")
+            presses += 1
+            time.sleep(0.3)
+            now = pictures()
+            reached += [name for name in panes if now[name] != before[name]
+                        and name not in reached]
+        missing = [name for name in list(panes)[:2] if name not in reached]
+        if missing:
+            raise Failure("Tab reached the icons after %d presses without passing %s"
+                          % (presses, " and ".join(missing)))
+
+        s.key("Return")
+        s.poll(lambda: lines_of(launches), 10,
+               "Return on the icons (reached with %d Tabs) started nothing" % presses)
+        s.key("Right")
+        s.key("Return")
+        s.poll(lambda: len(lines_of(launches)) >= 2, 10,
+               "Right, Return on the icons started nothing; starts so far: %s"
+               % lines_of(launches))
+        settle()
+        if lines_of(launches) != ["marker-tool", "second-tool"]:
+            raise Failure("Return, Right, Return on the icons gave the starts %s, "
+                          "expected marker-tool, second-tool" % lines_of(launches))
+
+
+def scenario_package(binary, source):
+    """A click on a package icon hands zem-term exactly -e /bin/sh -c SCRIPT."""
+    with session(binary, source, "e2e-package") as s:
+        record = os.path.join(s.tmp, "zem-term.args")
+        s.write_script("zem-term", (
+            "#!/bin/sh\n"
+            "# Stands in for the terminal: notes each argument, NUL-terminated.\n"
+            "printf '%%s\\0' \"$@\" > %s.part && mv %s.part %s\n"
+            % ((shlex.quote(record),) * 3)))
+        app = s.start()
+        wid = s.window(app)
+        lay = s.layout(wid)
+        first_icon(s, lay, "before choosing a category")
+        rows = s.poll(lambda: (lambda r: r if len(r) == 3 else None)(s.category_rows(lay)),
+                      10, lambda: "the category list should show 3 rows (System, "
+                      "Hardware, Packages); painted rows: %s" % s.category_rows(lay),
+                      interval=0.2)
+        before = s.entry_pane(lay)
+        top, bottom = rows[-1]
+        s.click((lay.category_left + lay.category_right) // 2, (top + bottom) // 2)
+        s.poll(lambda: s.entry_pane(lay) != before, 10,
+               "a click on the last category row (Packages) did not change the entry list")
+        icon = first_icon(s, lay, "category Packages should show %s" % PACKAGE)
+        if s.icon_box(lay, column=1) is not None:
+            raise Failure("category Packages shows a second icon, but only %s has a "
+                          "config script with db_input" % PACKAGE)
+
+        s.click(*centre(icon))
+        s.poll(lambda: os.path.exists(record), 10,
+               "a click on the package icon did not run zem-term (no %s)" % record)
+        args = open(record, "rb").read().decode().split("\0")
+        if args and args[-1] == "":
+            args.pop()
+        expected = ["-e", "/bin/sh", "-c", RECONFIGURE_SCRIPT]
+        if args != expected:
+            raise Failure("zem-term got the arguments\n  %r\nexpected\n  %r" % (args, expected))
+        if not app.running():
+            raise Failure("zempanel ended (status %s) after starting zem-term"
+                          % app.proc.returncode)
+
+
+def scenario_esc(binary, source):
+    """Esc ends the program with status 0 and leaves its state in the settings."""
+    with session(binary, source, "e2e-esc") as s:
+        app = s.start()
+        wid = s.window(app)
+        s.layout(wid)
+        if os.path.exists(s.settings_path()):
+            raise Failure("settings were written before the window was closed: %s"
+                          % open(s.settings_path()).read())
+        close_with_esc(s, app, wid)
+        stored_state(s, "WindowState")
+        stored_state(s, "SplitterState")
+
+
+def scenario_restore(binary, source):
+    """A dragged splitter is where it was left at the next start."""
+    with session(binary, source, "e2e-restore") as s:
+        app = s.start()
+        wid = s.window(app)
+        lay = s.layout(wid)
+        first_icon(s, lay, "first start")
+        shift = 200
+        s.drag(lay.handle_x, lay.scan_y, lay.handle_x + shift, lay.scan_y)
+        moved = s.poll(lambda: (lambda m: m if m.entry_left != lay.entry_left else None)(
+            s.layout(wid)), 10, "dragging the splitter handle at x=%d by %d pixels did "
+            "not move the entry list (left edge stays at x=%d)"
+            % (lay.handle_x, shift, lay.entry_left), interval=0.2)
+        if abs(moved.entry_left - (lay.entry_left + shift)) > 3:
+            raise Failure("the entry list moved from x=%d to x=%d, expected about x=%d"
+                          % (lay.entry_left, moved.entry_left, lay.entry_left + shift))
+        close_with_esc(s, app, wid)
+        saved = stored_state(s, "SplitterState")
+
+        again = s.start()
+        wid = s.window(again)
+        back = s.layout(wid)
+        first_icon(s, back, "second start")
+        if (back.category_right, back.entry_left) != (moved.category_right, moved.entry_left):
+            raise Failure("after the restart the category list ends at x=%d and the "
+                          "entry list begins at x=%d; they were left at x=%d and x=%d "
+                          "(at the first start x=%d and x=%d)"
+                          % (back.category_right, back.entry_left, moved.category_right,
+                             moved.entry_left, lay.category_right, lay.entry_left))
+        close_with_esc(s, again, wid)
+        if stored_state(s, "SplitterState") != saved:
+            raise Failure("the splitter state changed over a start without a drag:\n"
+                          "  %s\n  %s" % (saved, stored_state(s, "SplitterState")))
+
+
+def scenario_second(binary, source):
+    """A second start exits 1 at once and brings the first window back."""
+    with session(binary, source, "e2e-second") as s:
+        first = s.start()
+        wid = s.window(first)
+        s.layout(wid)
+        s.x("xdotool", "windowminimize", "--sync", wid)
+        s.poll(lambda: s.map_state(wid) != "IsViewable", 5,
+               "xdotool windowminimize left the window viewable")
+
+        second = s.start()
+        status = second.wait_exit(6, "the second start, which should have exited 1 at once,")
+        took = time.monotonic() - second.started
+        if status != 1:
+            raise Failure("the second start exited with status %d, not 1; its output:\n%s"
+                          % (status, second.output()))
+        if took > 1.5:
+            raise Failure("the second start took %.2f s to exit; the first instance "
+                          "should have answered at once" % took)
+        print("second start exited 1 after %.2f s" % took)
+
+        def back():
+            return (s.map_state(wid) == "IsViewable"
+                    and "_NET_WM_STATE_HIDDEN" not in s.net_wm_state(wid)
+                    and s.active_window() == wid)
+        s.poll(back, 5, lambda: "after the second start the first window is %s, "
+               "%s, active window %s (expected viewable, not hidden, and %s active)"
+               % (s.map_state(wid), s.net_wm_state(wid), s.active_window() or "none", wid),
+               interval=0.1)
+        if not first.running():
+            raise Failure("the first instance ended (status %s) when the second started"
+                          % first.proc.returncode)
+        close_with_esc(s, first, wid)
+
+
+SCENARIOS = {
+    "click": scenario_click,
+    "keyboard": scenario_keyboard,
+    "package": scenario_package,
+    "esc": scenario_esc,
+    "restore": scenario_restore,
+    "second": scenario_second,
+}
+
+if __name__ == "__main__":
+    sys.exit(run_scenarios(SCENARIOS, sys.argv))

@@ -1,0 +1,568 @@
+"""Drives the real zempanel binary the way a user does.
+
+Every run gets a private X server (Xvfb, 1920x1080x24) with the openbox window
+manager, a temporary HOME, XDG_CONFIG_HOME and XDG_RUNTIME_DIR, and a private
+mount namespace in which the two fixed catalogue folders,
+/usr/share/applications and /var/lib/dpkg/info, are fixture trees bound over
+the real ones.  The mounts vanish with the namespace; every process started
+here is ended by its id when the session closes, and is killed by the kernel
+should this script die first.
+
+Only the Python standard library and the X tools of scripts/install-deps are
+used: xdotool, xwininfo, xprop, ImageMagick's import.
+"""
+
+import contextlib
+import ctypes
+import os
+import select
+import shutil
+import signal
+import subprocess
+import sys
+import tempfile
+import time
+
+SKIP_RETURN_CODE = 77
+SCREEN_WIDTH, SCREEN_HEIGHT = 1920, 1080
+WINDOW_TITLE = "Control center"
+
+
+class Failure(Exception):
+    """The program did not behave as a user expects."""
+
+
+class Skipped(Exception):
+    """The machine cannot run the scenario (no mount namespace)."""
+
+
+def _die_with_parent():
+    # Runs in the child between fork and exec: the kernel kills it should the
+    # harness be killed (a ctest time-out, say) before it can clean up.
+    libc = ctypes.CDLL(None, use_errno=True)
+    libc.prctl(1, signal.SIGKILL)  # PR_SET_PDEATHSIG
+
+
+def _end(proc, grace=3.0):
+    """Ends a process this harness started, by its id, and reaps it."""
+    if proc is None or proc.poll() is not None:
+        return
+    with contextlib.suppress(ProcessLookupError):
+        proc.terminate()
+    try:
+        proc.wait(grace)
+    except subprocess.TimeoutExpired:
+        with contextlib.suppress(ProcessLookupError):
+            proc.kill()
+        proc.wait()
+
+
+def namespace_command():
+    """The command prefix that runs a program in a private mount namespace."""
+    if shutil.which("unshare") is None:
+        raise Failure("unshare (util-linux) is not installed")
+    if os.geteuid() == 0:
+        return ["unshare", "--mount", "--propagation", "private", "--"]
+    probe = subprocess.run(["unshare", "-r", "-m", "true"],
+                           stdout=subprocess.DEVNULL, stderr=subprocess.PIPE,
+                           text=True)
+    if probe.returncode != 0:
+        raise Skipped("not root, and user namespaces are not allowed here "
+                      "(unshare -r -m: %s)" % probe.stderr.strip())
+    return ["unshare", "-r", "-m", "--"]
+
+
+# Runs inside the new namespace: bind the fixture trees over the two fixed
+# folders, then become the program (so its pid is the one we started).
+_MOUNT_AND_EXEC = (
+    'mount --bind "$1" /usr/share/applications || exit 125\n'
+    'mount --bind "$2" /var/lib/dpkg/info || exit 125\n'
+    'shift 2\n'
+    'exec "$@"\n')
+
+
+class Image:
+    """A screenshot as raw RGB bytes."""
+
+    def __init__(self, width, height, data):
+        self.width, self.height, self.data = width, height, data
+
+    def pixel(self, x, y):
+        i = (y * self.width + x) * 3
+        return tuple(self.data[i:i + 3])
+
+    def crop(self, x, y, w, h):
+        rows = [self.data[((y + r) * self.width + x) * 3:
+                          ((y + r) * self.width + x + w) * 3] for r in range(h)]
+        return Image(w, h, b"".join(rows))
+
+
+class Layout:
+    """Where the panes of the main window are, in screen coordinates."""
+
+    def __init__(self, **kw):
+        self.__dict__.update(kw)
+
+    def __repr__(self):
+        return "Layout(%s)" % ", ".join(
+            "%s=%s" % kv for kv in sorted(self.__dict__.items()))
+
+
+class App:
+    """One start of the program."""
+
+    def __init__(self, session, proc, started):
+        self.session, self.proc, self.started = session, proc, started
+        self.pid = proc.pid
+
+    def running(self):
+        return self.proc.poll() is None
+
+    def wait_exit(self, timeout, what="zempanel"):
+        """The exit status, or a Failure when it is still running then."""
+        try:
+            return self.proc.wait(timeout)
+        except subprocess.TimeoutExpired:
+            raise Failure("%s (pid %d) still runs %.1f s after it was started"
+                          % (what, self.pid, time.monotonic() - self.started)) from None
+
+    def output(self):
+        with open(self.session.log_path(self), errors="replace") as f:
+            return f.read()
+
+
+class Session:
+    """A private desktop for the program; use it as a context manager."""
+
+    def __init__(self, binary, applications, dpkg_info, name="e2e",
+                 window_manager=True, keep_dir=None):
+        self.binary = os.path.abspath(binary)
+        self.applications = os.path.abspath(applications)
+        self.dpkg_info = os.path.abspath(dpkg_info)
+        self.name = name
+        self.window_manager = window_manager
+        self.keep_dir = keep_dir or os.getcwd()
+        self.apps = []
+        self.xvfb = self.openbox = None
+        self.last_image = None
+        self.tmp = None
+
+    # -- set-up and tear-down ------------------------------------------------
+
+    def __enter__(self):
+        signal.signal(signal.SIGTERM, lambda *_: sys.exit(143))
+        signal.signal(signal.SIGHUP, lambda *_: sys.exit(129))
+        for tool in ("Xvfb", "xdotool", "xwininfo", "xprop", "import"):
+            if shutil.which(tool) is None:
+                raise Failure("%s is not installed (scripts/install-deps)" % tool)
+        if not os.access(self.binary, os.X_OK):
+            raise Failure("no program at %s" % self.binary)
+        self.namespace = namespace_command()
+        with contextlib.suppress(FileNotFoundError):
+            os.remove(self.failure_picture_path())
+        self.tmp = tempfile.mkdtemp(prefix="zem-%s-" % self.name)
+        self.home = self._dir("home")
+        self.config = self._dir("config")
+        self.runtime = self._dir("runtime", 0o700)
+        self.bin = self._dir("bin")
+        self.logs = self._dir("logs")
+        try:
+            self._start_display()
+        except BaseException:
+            self.__exit__(None, None, None)
+            raise
+        return self
+
+    def __exit__(self, exc_type, exc, tb):
+        if exc_type is not None and issubclass(exc_type, Failure):
+            notes = [str(exc)]
+            picture = self.keep_failure_picture()
+            if picture:
+                notes.append("the screen at that moment: %s" % picture)
+            for app in self.apps:
+                text = app.output().strip()
+                if text:
+                    notes.append("output of zempanel pid %d:\n%s" % (app.pid, text[-2000:]))
+            exc.args = ("\n".join(notes),)
+        for app in self.apps:
+            _end(app.proc)
+        _end(self.openbox)
+        _end(self.xvfb)
+        if self.tmp:
+            shutil.rmtree(self.tmp, ignore_errors=True)
+        return False
+
+    def _dir(self, name, mode=0o755):
+        path = os.path.join(self.tmp, name)
+        os.mkdir(path, mode)
+        os.chmod(path, mode)
+        return path
+
+    def _popen(self, argv, log, env=None, **kw):
+        out = open(os.path.join(self.logs, log), "ab")
+        try:
+            return subprocess.Popen(argv, stdin=subprocess.DEVNULL, stdout=out,
+                                    stderr=subprocess.STDOUT,
+                                    env=env or self.env(),
+                                    preexec_fn=_die_with_parent, **kw)
+        finally:
+            out.close()
+
+    def _start_display(self):
+        read_end, write_end = os.pipe()
+        try:
+            self.xvfb = self._popen(
+                ["Xvfb", "-displayfd", str(write_end), "-screen", "0",
+                 "%dx%dx24" % (SCREEN_WIDTH, SCREEN_HEIGHT), "-nolisten", "tcp",
+                 "-noreset"],
+                "xvfb.log", env=self._base_env(), pass_fds=(write_end,))
+            os.close(write_end)
+            write_end = -1
+            number = b""
+            deadline = time.monotonic() + 15
+            while not number.endswith(b"\n"):
+                left = deadline - time.monotonic()
+                if left <= 0 or self.xvfb.poll() is not None:
+                    raise Failure("Xvfb did not start: %s" % self._log("xvfb.log"))
+                if select.select([read_end], [], [], left)[0]:
+                    chunk = os.read(read_end, 16)
+                    if not chunk:
+                        raise Failure("Xvfb did not start: %s" % self._log("xvfb.log"))
+                    number += chunk
+        finally:
+            os.close(read_end)
+            if write_end >= 0:
+                os.close(write_end)
+        self.display = ":" + number.decode().strip()
+        if self.window_manager:
+            if shutil.which("openbox") is None:
+                raise Failure("openbox is not installed (scripts/install-deps)")
+            self.openbox = self._popen(["openbox", "--sm-disable"], "openbox.log")
+            self.poll(lambda: "window id" in self.x("xprop", "-root",
+                                                    "_NET_SUPPORTING_WM_CHECK",
+                                                    check=False),
+                      10, "openbox did not take the display")
+
+    def _log(self, name):
+        with open(os.path.join(self.logs, name), errors="replace") as f:
+            return f.read().strip() or "(no output)"
+
+    def _base_env(self):
+        env = {
+            "PATH": self.bin + ":/usr/local/bin:/usr/bin:/bin:/usr/sbin:/sbin",
+            "HOME": self.home,
+            "XDG_CONFIG_HOME": self.config,
+            "XDG_RUNTIME_DIR": self.runtime,
+            "LANG": "C.UTF-8",
+            "LC_ALL": "C.UTF-8",
+        }
+        # Sanitiser builds need their options passed through.
+        for key in ("ASAN_OPTIONS", "LSAN_OPTIONS", "UBSAN_OPTIONS", "TMPDIR"):
+            if key in os.environ:
+                env[key] = os.environ[key]
+        return env
+
+    def env(self, **extra):
+        env = self._base_env()
+        env.update(DISPLAY=self.display, QT_QPA_PLATFORM="xcb",
+                   NO_AT_BRIDGE="1", QT_ACCESSIBILITY="0")
+        env.update(extra)
+        return env
+
+    # -- helpers -------------------------------------------------------------
+
+    def poll(self, condition, timeout, message, interval=0.05):
+        """Waits until condition() is true; its last true value is returned."""
+        deadline = time.monotonic() + timeout
+        while True:
+            value = condition()
+            if value:
+                return value
+            if time.monotonic() >= deadline:
+                raise Failure(message() if callable(message) else message)
+            time.sleep(interval)
+
+    def x(self, *argv, check=True, timeout=10):
+        """Runs an X tool on the session's display; returns its output."""
+        try:
+            done = subprocess.run(argv, env=self.env(), stdin=subprocess.DEVNULL,
+                                  capture_output=True, text=True, timeout=timeout,
+                                  preexec_fn=_die_with_parent)
+        except subprocess.TimeoutExpired:
+            raise Failure("%s did not finish within %d s" % (" ".join(argv), timeout)) from None
+        if check and done.returncode != 0:
+            raise Failure("%s failed (%d): %s" % (" ".join(argv), done.returncode,
+                                                  done.stderr.strip()))
+        return done.stdout
+
+    def write_script(self, name, text):
+        """Puts an executable script first on the program's PATH."""
+        path = os.path.join(self.bin, name)
+        with open(path, "w") as f:
+            f.write(text)
+        os.chmod(path, 0o755)
+        return path
+
+    def settings_path(self):
+        return os.path.join(self.config, "zem", "zempanel.conf")
+
+    def log_path(self, app):
+        return os.path.join(self.logs, "zempanel-%d.log" % app.pid)
+
+    # -- the program ---------------------------------------------------------
+
+    def start(self, **extra_env):
+        argv = self.namespace + ["sh", "-c", _MOUNT_AND_EXEC, "zem-namespace",
+                                 self.applications, self.dpkg_info, self.binary]
+        started = time.monotonic()
+        proc = self._popen(argv, "starting.log", env=self.env(**extra_env))
+        app = App(self, proc, started)
+        self.apps.append(app)
+        os.rename(os.path.join(self.logs, "starting.log"), self.log_path(app))
+        return app
+
+    def window(self, app, timeout=15):
+        """The id of the program's visible main window, once it is mapped."""
+        def find():
+            if not app.running():
+                raise Failure("zempanel exited with status %s before showing a "
+                              "window; its output:\n%s" % (app.proc.returncode,
+                                                           app.output()))
+            ids = self.x("xdotool", "search", "--onlyvisible", "--pid",
+                         str(app.pid), "--name", "^%s$" % WINDOW_TITLE,
+                         check=False).split()
+            return ids[0] if ids else None
+        return self.poll(find, timeout, "no visible window titled \"%s\" of "
+                         "pid %d within %d s" % (WINDOW_TITLE, app.pid, timeout))
+
+    def geometry(self, wid):
+        """x, y, width, height of a window's inside, in screen coordinates."""
+        info = self.x("xwininfo", "-id", wid)
+        values = {}
+        for line in info.splitlines():
+            key, _, value = line.strip().partition(":")
+            values[key] = value.strip()
+        return tuple(int(values[k]) for k in ("Absolute upper-left X",
+                                              "Absolute upper-left Y",
+                                              "Width", "Height"))
+
+    def map_state(self, wid):
+        for line in self.x("xwininfo", "-id", wid).splitlines():
+            if "Map State:" in line:
+                return line.split(":", 1)[1].strip()
+        return "?"
+
+    def net_wm_state(self, wid):
+        return self.x("xprop", "-id", wid, "_NET_WM_STATE", check=False).strip()
+
+    def active_window(self):
+        return self.x("xdotool", "getactivewindow", check=False).strip()
+
+    def activate(self, wid):
+        self.x("xdotool", "windowactivate", "--sync", wid)
+
+    def screenshot(self, path=None):
+        """The whole screen; also saved as PNG when a path is given."""
+        raw = subprocess.run(["import", "-window", "root", "-depth", "8", "rgb:-"],
+                             env=self.env(), capture_output=True, timeout=20,
+                             preexec_fn=_die_with_parent)
+        if raw.returncode != 0 or len(raw.stdout) != SCREEN_WIDTH * SCREEN_HEIGHT * 3:
+            raise Failure("screenshot failed: %s" % raw.stderr.decode(errors="replace"))
+        self.last_image = Image(SCREEN_WIDTH, SCREEN_HEIGHT, raw.stdout)
+        if path:
+            self.save_png(self.last_image, path)
+        return self.last_image
+
+    def save_png(self, image, path):
+        subprocess.run(["convert", "-size", "%dx%d" % (image.width, image.height),
+                        "-depth", "8", "rgb:-", path], input=image.data,
+                       check=True, timeout=30)
+
+    def failure_picture_path(self):
+        return os.path.join(self.keep_dir, "%s-failure.png" % self.name)
+
+    def keep_failure_picture(self):
+        """Saves the screen as it is now beside the test; returns the path."""
+        if not self.tmp or self.xvfb is None or self.xvfb.poll() is not None:
+            return None
+        path = self.failure_picture_path()
+        try:
+            self.screenshot(path)
+        except Exception:  # the failure message matters more than the picture
+            return None
+        return path
+
+    def stable_screenshot(self, timeout=10, path=None):
+        """A screenshot taken once the screen stopped changing."""
+        previous = self.screenshot()
+        def settled():
+            nonlocal previous
+            time.sleep(0.2)
+            current = self.screenshot()
+            same = current.data == previous.data
+            previous = current
+            return current if same else None
+        image = self.poll(settled, timeout, "the screen kept changing for %d s" % timeout)
+        if path:
+            self.save_png(image, path)
+        return image
+
+    # -- finding the panes on the screen -------------------------------------
+
+    def layout(self, wid, timeout=10):
+        """Finds the category list, the splitter handle and the entry list.
+
+        Both lists are painted in one flat colour (the palette's Midlight)
+        on the window's background; the entry list reaches to the window's
+        right edge less the splitter's 8 pixel margin.  The scan runs along
+        a row at 60 % of the window's height, below the icons of a small
+        catalogue.  Retries until the window has been painted."""
+        last = ["nothing painted"]
+
+        def scan():
+            left, top, width, height = self.geometry(wid)
+            img = self.screenshot()
+            if left < 0 or top < 0 or left + width > img.width or top + height > img.height:
+                last[0] = "window %dx%d+%d+%d is not wholly on the screen" % (
+                    width, height, left, top)
+                return None
+            y = top + height * 6 // 10
+            x = left + width - 8 - 3
+            flat = img.pixel(x, y)
+            if img.pixel(left + width - 2, y) == flat:
+                last[0] = "no margin right of the entry list at y=%d" % y
+                return None
+            while x > left and img.pixel(x - 1, y) == flat:
+                x -= 1
+            entry_left = x
+            x -= 1
+            while x > left and img.pixel(x, y) != flat:
+                x -= 1
+            category_right = x
+            while x > left and img.pixel(x - 1, y) == flat:
+                x -= 1
+            category_left = x
+            if category_right <= category_left or entry_left - category_right > 40:
+                last[0] = ("no category list left of the entry list at y=%d "
+                           "(entry list from x=%d)" % (y, entry_left))
+                return None
+            def vertical(x0):
+                t = y
+                while t > top and img.pixel(x0, t - 1) == flat:
+                    t -= 1
+                b = y
+                while b < top + height - 1 and img.pixel(x0, b + 1) == flat:
+                    b += 1
+                return t, b
+            entry_top, entry_bottom = vertical(entry_left + 1)
+            category_top, category_bottom = vertical(category_left + 1)
+            return Layout(window=(left, top, width, height), background=flat,
+                          category_left=category_left, category_right=category_right,
+                          category_top=category_top, category_bottom=category_bottom,
+                          entry_left=entry_left, entry_right=left + width - 9,
+                          entry_top=entry_top, entry_bottom=entry_bottom,
+                          handle_x=(category_right + entry_left) // 2, scan_y=y,
+                          image=img)
+        return self.poll(scan, timeout, lambda: "could not find the two lists "
+                         "in the window: " + last[0], interval=0.2)
+
+    def category_rows(self, lay, image=None):
+        """The vertical extents of the painted rows of the category list."""
+        img = image or self.screenshot()
+        x0, x1 = lay.category_left + 1, lay.category_right - 1
+        busy = []
+        for yy in range(lay.category_top, lay.category_bottom + 1):
+            row = img.data[(yy * img.width + x0) * 3:(yy * img.width + x1) * 3]
+            busy.append(row != bytes(lay.background) * (x1 - x0))
+        rows, start = [], None
+        for i, b in enumerate(busy + [False]):
+            if b and start is None:
+                start = i
+            elif not b and start is not None:
+                rows.append((lay.category_top + start, lay.category_top + i - 1))
+                start = None
+        return rows
+
+    def icon_box(self, lay, column=0, image=None, cell=128):
+        """Bounding box (x0, y0, x1, y1) of what is painted in the entry
+        list's grid cell of the first line and the given column, or None
+        when that cell is empty."""
+        img = image or self.screenshot()
+        bg = lay.background
+        x0 = lay.entry_left + column * cell
+        xs, ys = [], []
+        for yy in range(lay.entry_top, min(lay.entry_top + cell, lay.entry_bottom)):
+            for xx in range(x0, min(x0 + cell, lay.entry_right)):
+                if img.pixel(xx, yy) != bg:
+                    xs.append(xx)
+                    ys.append(yy)
+        if not xs:
+            return None
+        return min(xs), min(ys), max(xs), max(ys)
+
+    def entry_pane(self, lay, image=None):
+        img = image or self.screenshot()
+        return img.crop(lay.entry_left, lay.entry_top,
+                        lay.entry_right - lay.entry_left + 1,
+                        lay.entry_bottom - lay.entry_top + 1).data
+
+    def click(self, x, y):
+        self.x("xdotool", "mousemove", "--sync", str(x), str(y))
+        time.sleep(0.05)
+        self.x("xdotool", "click", "1")
+
+    def key(self, *keys):
+        self.x("xdotool", "key", "--clearmodifiers", *keys)
+
+    def type_text(self, text):
+        self.x("xdotool", "type", "--delay", "30", text)
+
+    def drag(self, x0, y0, x1, y1, steps=10):
+        self.x("xdotool", "mousemove", "--sync", str(x0), str(y0))
+        time.sleep(0.05)
+        self.x("xdotool", "mousedown", "1")
+        for i in range(1, steps + 1):
+            self.x("xdotool", "mousemove", "--sync",
+                   str(x0 + (x1 - x0) * i // steps), str(y0 + (y1 - y0) * i // steps))
+            time.sleep(0.02)
+        self.x("xdotool", "mouseup", "1")
+
+
+def read_settings(path):
+    """The raw "key=value" lines of the program's settings file, by key."""
+    values = {}
+    try:
+        with open(path, encoding="utf-8", errors="replace") as f:
+            group = ""
+            for line in f:
+                line = line.rstrip("\n")
+                if line.startswith("[") and line.endswith("]"):
+                    group = line[1:-1]
+                    continue
+                key, sep, value = line.partition("=")
+                if sep:
+                    name = key if group in ("", "General") else group + "/" + key
+                    values[name] = value
+    except FileNotFoundError:
+        return None
+    return values
+
+
+def run_scenarios(scenarios, argv):
+    """Command line: BINARY SOURCE_DIR SCENARIO.  Exit 0 pass, 1 fail, 77 skip."""
+    if len(argv) != 4 or argv[3] not in scenarios:
+        sys.stderr.write("usage: %s BINARY SOURCE_DIR {%s}\n"
+                         % (argv[0], "|".join(scenarios)))
+        return 2
+    binary, source, name = argv[1], argv[2], argv[3]
+    started = time.monotonic()
+    try:
+        scenarios[name](binary, source)
+    except Skipped as why:
+        print("SKIP %s: %s" % (name, why))
+        return SKIP_RETURN_CODE
+    except Failure as why:
+        print("FAIL %s after %.1f s: %s" % (name, time.monotonic() - started, why))
+        return 1
+    print("PASS %s in %.1f s" % (name, time.monotonic() - started))
+    return 0
