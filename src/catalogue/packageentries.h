@@ -6,6 +6,7 @@
 
 // One entry per package in /var/lib/dpkg/info whose debconf script asks a
 // question ("db_input"), in file-name order, then the "Packages" group entry.
+// A script whose name is no Debian package name gives no entry.
 AppEntryList loadPackageEntries();
 
 // The same for the scripts in `infoDir`.

@@ -1,0 +1,220 @@
+#include "packageentries.h"
+#include "fixtures.h"
+
+#include <QProcess>
+#include <QScopeGuard>
+#include <QTemporaryDir>
+#include <QTranslator>
+#include <QtTest>
+
+namespace {
+
+const char promptSource[] = "Enter root password to reconfigure package";
+const char closingSource[] = "Reconfiguration of package %1 has been finished. Press Enter to close terminal window.";
+
+// Answers for the context "QObject" only, with the texts it was given.
+class FixedTranslator : public QTranslator
+{
+public:
+    QHash<QByteArray, QString> texts;
+
+    bool isEmpty() const override { return false; }
+    QString translate(const char *context, const char *sourceText, const char *, int) const override
+    {
+        if (qstrcmp(context, "QObject") != 0)
+            return QString();
+        return texts.value(sourceText);
+    }
+};
+
+QStringList namesOf(const AppEntryList &entries)
+{
+    QStringList names;
+    for (const AppEntry &entry : entries)
+        names.append(entry.value(QStringLiteral("Name")).toString());
+    return names;
+}
+
+AppEntry groupEntry(const QString &translatedName = QStringLiteral("Packages"))
+{
+    return AppEntry{{"Name", "Packages"},
+                    {"Name[ru]", translatedName},
+                    {"X-SuSE-YaST-Group", "Debian"},
+                    {"Icon", "application-x-deb"},
+                    {"OnlyShowIn", "X-SuSE-YaST"},
+                    {"Categories", "X-SuSE-YaST"}};
+}
+
+} // namespace
+
+class PackageEntriesTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void qualifyingScripts();
+    void groupEntryAlone();
+    void packageNames_data();
+    void packageNames();
+    void commandRunsInShell_data();
+    void commandRunsInShell();
+};
+
+// Which "*.config" files give an entry, in which order, and what it holds.
+void PackageEntriesTest::qualifyingScripts()
+{
+    QTemporaryDir tmp;
+    QVERIFY(tmp.isValid());
+    const QString info = tmp.path() + "/info";
+    QVERIFY(writeFile(info + "/tzdata.config",
+                      "#!/bin/sh\n. /usr/share/debconf/confmodule\ndb_input high tzdata/Areas || true\n"));
+    QVERIFY(writeFile(info + "/commented.config", "#!/bin/sh\n# no db_input_questions here\nexit 0\n"));
+    QVERIFY(writeFile(info + "/upper.config", "DB_INPUT high upper/question\n"));
+    QVERIFY(writeFile(info + "/foo.CONFIG", "db_input low foo/q\n"));
+    QVERIFY(writeFile(info + "/empty.config", QByteArray()));
+    QVERIFY(writeFile(info + "/.hidden.config", "db_input\n"));
+    QVERIFY(writeFile(info + "/notes.txt", "db_input\n"));
+    QVERIFY(writeFile(info + "/folder.config/db_input", "db_input\n"));
+    QVERIFY(writeFile(tmp.path() + "/elsewhere/script", "db_input\n"));
+    QVERIFY(makeLink(tmp.path() + "/elsewhere/script", info + "/linked.config"));
+    QVERIFY(makeLink(tmp.path() + "/missing", info + "/broken.config"));
+    QVERIFY(makeFifo(info + "/fifo.config"));
+    QVERIFY(makeFifo(tmp.path() + "/fifo"));
+    QVERIFY(makeLink(tmp.path() + "/fifo", info + "/fifo-link.config"));
+
+    AppEntryList entries;
+    const QStringList fifos = {info + "/fifo.config", tmp.path() + "/fifo"};
+    QVERIFY(!blockedOnFifo(fifos, [&] { entries = loadPackageEntries(info); }));
+
+    QCOMPARE(namesOf(entries), QStringList({"commented", "foo", "linked", "tzdata", "Packages"}));
+    const AppEntry tzdata{
+        {"Name", "tzdata"},
+        {"Icon", "application-x-deb"},
+        {"Categories", "System;SystemSetup"},
+        {"X-SuSE-YaST-Group", "Debian"},
+        {"Exec", "zem-term -e /bin/sh -c \"echo 'Enter root password to reconfigure package tzdata'; "
+                 "su -c 'dpkg-reconfigure -p low tzdata'; echo; echo 'Reconfiguration of package tzdata "
+                 "has been finished. Press Enter to close terminal window.'; read x;\""}};
+    QCOMPARE(entries.at(3), tzdata);
+    for (int i = 0; i < 3; ++i) {
+        const AppEntry &entry = entries.at(i);
+        QCOMPARE(entry.keys(), tzdata.keys());
+        const QString package = entry.value("Name").toString();
+        QCOMPARE(entry.value("Exec").toString(), tzdata.value("Exec").toString().replace("tzdata", package));
+    }
+    QCOMPARE(entries.last(), groupEntry());
+}
+
+void PackageEntriesTest::groupEntryAlone()
+{
+    QTemporaryDir tmp;
+    QVERIFY(tmp.isValid());
+    QCOMPARE(loadPackageEntries(tmp.path() + "/missing"), AppEntryList{groupEntry()});
+    QCOMPARE(loadPackageEntries(tmp.path()), AppEntryList{groupEntry()});
+    QVERIFY(writeFile(tmp.path() + "/upper.config", "DB_INPUT\n"));
+    QCOMPARE(loadPackageEntries(tmp.path()), AppEntryList{groupEntry()});
+}
+
+void PackageEntriesTest::packageNames_data()
+{
+    QTest::addColumn<QString>("package");
+    QTest::addColumn<bool>("valid");
+
+    const QStringList valid = {"tzdata", "g++", "0ad", "lib.x-1+2", "libc6:amd64", "xz:x32", "ab"};
+    for (const QString &name : valid)
+        QTest::newRow(qPrintable(name)) << name << true;
+    const QStringList invalid = {"a", "Foo", "fOO", "-foo", "+foo", "foo_bar", "foo bar", "foo'bar",
+                                 "foo\"bar", "foo;reboot", "foo$x", "foo`id`", "foo\\bar", "foo%1",
+                                 "foo:", ":amd64", "foo:AMD64", "foo:am_d64", "foo:amd64:x", "foo\n",
+                                 "foo\nbar", QString::fromWCharArray(L"caf\x00e9")};
+    for (const QString &name : invalid)
+        QTest::newRow(qPrintable(name.toUtf8().toPercentEncoding())) << name << false;
+}
+
+// The package name ends up in a shell script: only a Debian package name
+// gives an entry.
+void PackageEntriesTest::packageNames()
+{
+    QFETCH(QString, package);
+    QFETCH(bool, valid);
+
+    QTemporaryDir tmp;
+    QVERIFY(tmp.isValid());
+    QVERIFY(writeFile(tmp.path() + '/' + package + ".config", "db_input\n"));
+    const AppEntryList entries = loadPackageEntries(tmp.path());
+    QCOMPARE(namesOf(entries), valid ? QStringList({package, "Packages"}) : QStringList("Packages"));
+}
+
+void PackageEntriesTest::commandRunsInShell_data()
+{
+    QTest::addColumn<QString>("packages"); // translations; empty: none installed
+    QTest::addColumn<QString>("prompt");
+    QTest::addColumn<QString>("closing");
+
+    QTest::newRow("untranslated") << QString() << QString() << QString();
+    QTest::newRow("quotes and shell characters")
+        << "Pa'ke\"te"
+        << "Root's \"password\", $HOME `id` $(id) \\q ''' \"\"\" for"
+        << "Package %1: it's \"done\"; Press Enter";
+    QTest::newRow("quotes at the ends") << "\"P\"" << "\"quoted\"" << "'%1'";
+    QTest::newRow("line breaks and operators")
+        << "P" << "line one\nline two; exit 3 &&" << "%1 | cat > out & ok";
+    QTest::newRow("place markers") << "P" << "%3 %2 100%" << "%1 done, %2 left";
+}
+
+// The command splits into the terminal's arguments as QProcess splits it, and
+// the script prints each text as it is, whatever the translation holds.
+void PackageEntriesTest::commandRunsInShell()
+{
+    QFETCH(QString, packages);
+    QFETCH(QString, prompt);
+    QFETCH(QString, closing);
+
+    FixedTranslator translator;
+    auto uninstall = qScopeGuard([&] { QCoreApplication::removeTranslator(&translator); });
+    if (!packages.isEmpty()) {
+        translator.texts = {{"Packages", packages}, {promptSource, prompt}, {closingSource, closing}};
+        QVERIFY(QCoreApplication::installTranslator(&translator));
+    } else {
+        packages = QStringLiteral("Packages");
+        prompt = QString::fromLatin1(promptSource);
+        closing = QString::fromLatin1(closingSource);
+    }
+
+    QTemporaryDir tmp;
+    QVERIFY(tmp.isValid());
+    QVERIFY(writeFile(tmp.path() + "/info/tzdata.config", "db_input\n"));
+    const AppEntryList entries = loadPackageEntries(tmp.path() + "/info");
+    QCOMPARE(entries.size(), 2);
+    QCOMPARE(entries.last(), groupEntry(packages));
+
+    const QStringList args = QProcess::splitCommand(entries.first().value("Exec").toString());
+    QCOMPARE(args.size(), 5);
+    QCOMPARE(args.mid(0, 4), QStringList({"zem-term", "-e", "/bin/sh", "-c"}));
+    const QString script = args.at(4);
+
+    QProcess syntax;
+    syntax.start("/bin/sh", {"-n", "-c", script});
+    QVERIFY(syntax.waitForFinished(10000));
+    QCOMPARE(syntax.exitCode(), 0);
+
+    // Run it with a stand-in for su that shows its arguments, and no input.
+    QVERIFY(writeFile(tmp.path() + "/bin/su", "#!/bin/sh\nfor a in \"$@\"; do echo \"su: $a\"; done\n"));
+    QVERIFY(QFile::setPermissions(tmp.path() + "/bin/su", QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+    QProcess run;
+    QProcessEnvironment env;
+    env.insert("PATH", tmp.path() + "/bin");
+    run.setProcessEnvironment(env);
+    run.setWorkingDirectory(tmp.path());
+    run.start("/bin/sh", {"-c", script});
+    run.closeWriteChannel();
+    QVERIFY(run.waitForFinished(10000));
+    QCOMPARE(QString::fromUtf8(run.readAllStandardError()), QString());
+    QCOMPARE(QString::fromUtf8(run.readAllStandardOutput()),
+             prompt + " tzdata\nsu: -c\nsu: dpkg-reconfigure -p low tzdata\n\n"
+                 + QString(closing).arg("tzdata") + '\n');
+    QVERIFY(!QFile::exists(tmp.path() + "/out"));
+}
+
+QTEST_GUILESS_MAIN(PackageEntriesTest)
+#include "tst_packageentries.moc"
