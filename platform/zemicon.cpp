@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QHash>
+#include <QMimeDatabase>
 #include <QStandardPaths>
 
 namespace {
@@ -51,6 +52,27 @@ QIcon pixmapsIcon(const QString &name, bool hasSuffix)
     return QIcon();
 }
 
+// A MIME type's icon name ("application-x-deb") that the theme lacks: the
+// icon the type's own description names, else its generic icon
+// ("package-x-generic"), as file managers show it.
+QIcon mimeTypeIcon(const QString &name)
+{
+    const int dash = name.indexOf(QLatin1Char('-'));
+    if (dash <= 0)
+        return QIcon();
+    QString mimeName = name;
+    mimeName[dash] = QLatin1Char('/');
+    const QMimeType type = QMimeDatabase().mimeTypeForName(mimeName);
+    if (!type.isValid())
+        return QIcon();
+    if (type.iconName() != name) {
+        const QIcon icon = themeIcon(type.iconName());
+        if (!icon.isNull())
+            return icon;
+    }
+    return themeIcon(type.genericIconName());
+}
+
 QIcon lookUp(const QString &name)
 {
     QIcon icon = themeIcon(name);
@@ -67,6 +89,9 @@ QIcon lookUp(const QString &name)
         if (!icon.isNull())
             return icon;
     }
+    icon = mimeTypeIcon(name);
+    if (!icon.isNull())
+        return icon;
     return pixmapsIcon(name, hasSuffix);
 }
 

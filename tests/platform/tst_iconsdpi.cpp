@@ -75,6 +75,7 @@ private slots:
     void themeIcons();
     void followsThemeChange();
     void pixmapsFolder();
+    void mimeTypeGenericIcon();
     void chooseIconTheme_data();
     void chooseIconTheme();
     void dpiNeverBelowLength_data();
@@ -89,7 +90,8 @@ void TestIconsDpi::initTestCase()
 {
     QVERIFY(m_dir.isValid());
     m_themes = m_dir.filePath(QStringLiteral("icons"));
-    QVERIFY(writeTheme(m_themes, QStringLiteral("zemred"), {"zem-tool", "zem-other"}, Qt::red));
+    QVERIFY(writeTheme(m_themes, QStringLiteral("zemred"), {"zem-tool", "zem-other", "package-x-generic"},
+                       Qt::red));
     QVERIFY(writeTheme(m_themes, QStringLiteral("zemblue"), {"zem-tool", "zem-blue-only"}, Qt::blue));
     QIcon::setThemeSearchPaths({m_themes});
     QIcon::setThemeName(QStringLiteral("zemred"));
@@ -170,6 +172,18 @@ void TestIconsDpi::pixmapsFolder()
         const QIcon icon = ZemIcon::fromTheme(name, ZemIcon::Applications, marker());
         QCOMPARE(centreColour(icon), QColor(Qt::green));
     }
+}
+
+void TestIconsDpi::mimeTypeGenericIcon()
+{
+    // The theme has no "application-x-deb": the type's generic icon stands in.
+    const QIcon icon = ZemIcon::fromTheme(QStringLiteral("application-x-deb"), ZemIcon::Applications, marker());
+    QCOMPARE(centreColour(icon), QColor(Qt::red));
+    // An unknown type still gets the fallback.
+    const QIcon fallback = marker();
+    QCOMPARE(ZemIcon::fromTheme(QStringLiteral("application-x-zem-unknown"), ZemIcon::Applications, fallback)
+                 .cacheKey(),
+             fallback.cacheKey());
 }
 
 void TestIconsDpi::chooseIconTheme_data()
