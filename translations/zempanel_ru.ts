@@ -1,0 +1,140 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ru_RU">
+<context>
+    <name>ApplicationListWidget</name>
+    <message>
+        <source>A graphical configuration tool for programs using Qt 3</source>
+        <translation>Графическая программа настройки приложений, использующих Qt 3</translation>
+    </message>
+    <message>
+        <source>A graphical configuration tool for programs using Qt 4</source>
+        <translation>Графическая программа настройки приложений, использующих Qt 4</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Ошибка</translation>
+    </message>
+    <message>
+        <source>Unable to start program</source>
+        <translation>Не удалось запустить программу</translation>
+    </message>
+</context>
+<context>
+    <name>LogoWidget</name>
+    <message>
+        <source>Control center</source>
+        <translation>Центр управления</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Control center</source>
+        <translation>Центр управления</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>Фильтр</translation>
+    </message>
+    <message>
+        <source>Esc</source>
+        <comment>Exit</comment>
+        <translation>Esc</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Enter root password to reconfigure package</source>
+        <translation>Введите пароль root для перенастройки пакета</translation>
+    </message>
+    <message>
+        <source>Reconfiguration of package %1 has been finished. Press Enter to close terminal window.</source>
+        <translation>Перенастройка пакета %1 завершена. Нажмите Enter, чтобы закрыть окно терминала.</translation>
+    </message>
+    <message>
+        <source>Packages</source>
+        <translation>Пакеты</translation>
+    </message>
+</context>
+<context>
+    <name>ZemHelp</name>
+    <message>
+        <source>Control center</source>
+        <translation>Центр управления</translation>
+    </message>
+    <message>
+        <source>The Control center gathers the configuration tools of this computer in one window and starts them.</source>
+        <translation>Центр управления собирает программы настройки этого компьютера в одном окне и запускает их.</translation>
+    </message>
+    <message>
+        <source>Finding a tool</source>
+        <translation>Как найти программу</translation>
+    </message>
+    <message>
+        <source>The list on the left shows the categories. Choose one to see its tools as icons on the right; resting the mouse on an icon shows what the tool does.</source>
+        <translation>Слева показан список категорий. Выберите категорию, чтобы увидеть её программы в виде значков справа; если задержать указатель мыши на значке, появится описание программы.</translation>
+    </message>
+    <message>
+        <source>Type part of a name into the filter field below the categories to narrow both lists: only the categories and tools whose names contain the text are shown. Empty the field to see everything again.</source>
+        <translation>Введите часть названия в поле фильтра под категориями, чтобы сократить оба списка: останутся только категории и программы, в названиях которых есть этот текст. Очистите поле, чтобы снова увидеть всё.</translation>
+    </message>
+    <message>
+        <source>Starting a tool</source>
+        <translation>Как запустить программу</translation>
+    </message>
+    <message>
+        <source>One click on an icon starts the tool. A tool that cannot be started is reported in a message box. Tools run on their own: closing the Control center does not close them.</source>
+        <translation>Программа запускается одним щелчком по значку. Если программу запустить не удалось, об этом сообщит окно с ошибкой. Запущенные программы работают сами по себе: закрытие центра управления их не закрывает.</translation>
+    </message>
+    <message>
+        <source>Packages</source>
+        <translation>Пакеты</translation>
+    </message>
+    <message>
+        <source>The category &quot;Packages&quot; lists the installed packages that ask questions when they are configured. Starting one opens a terminal window, which asks for the root password and then asks the package&apos;s questions again, so that its configuration can be changed.</source>
+        <translation>В категории «Пакеты» перечислены установленные пакеты, которые задают вопросы при настройке. Запуск такого пакета открывает окно терминала: в нём запрашивается пароль root, а затем снова задаются вопросы пакета, чтобы можно было изменить его настройку.</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Клавиши</translation>
+    </message>
+    <message>
+        <source>Shows this help.</source>
+        <translation>Показывает эту справку.</translation>
+    </message>
+    <message>
+        <source>Closes the Control center (or this help window).</source>
+        <translation>Закрывает центр управления (или это окно справки).</translation>
+    </message>
+    <message>
+        <source>Moves between the category list, the filter field and the tools.</source>
+        <translation>Переходит между списком категорий, полем фильтра и программами.</translation>
+    </message>
+    <message>
+        <source>Arrow keys</source>
+        <translation>Клавиши со стрелками</translation>
+    </message>
+    <message>
+        <source>Move within a list.</source>
+        <translation>Перемещают по списку.</translation>
+    </message>
+    <message>
+        <source>Starts the selected tool.</source>
+        <translation>Запускает выбранную программу.</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Настройки</translation>
+    </message>
+    <message>
+        <source>The size and position of the window, the division between the lists and the colours of the banner are kept in %1.</source>
+        <translation>Размер и положение окна, граница между списками и цвета баннера хранятся в %1.</translation>
+    </message>
+    <message>
+        <source>Control center help</source>
+        <translation>Справка центра управления</translation>
+    </message>
+</context>
+</TS>
