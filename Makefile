@@ -1,10 +1,11 @@
 # make run    installs what is missing, builds, opens the Control center
 # make check  installs what is missing, builds, runs every test
+# make deb    builds the Debian package into $(BUILD)/
 
 BUILD ?= build
 JOBS  ?= $(shell nproc)
 
-.PHONY: all deps build run check clean screenshots
+.PHONY: all deps build run check clean screenshots deb
 
 all: build
 
@@ -18,8 +19,12 @@ build: deps
 run: build
 	@scripts/run $(BUILD)/zempanel
 
-check: build
+check: build deb
 	@cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+
+deb: deps
+	@scripts/build-deb $(BUILD)
+	@lintian --fail-on error,warning $(BUILD)/zempanel_*.deb
 
 screenshots: build
 	@scripts/screenshots $(BUILD)

@@ -321,19 +321,20 @@ class Session:
         os.rename(os.path.join(self.logs, "starting.log"), self.log_path(app))
         return app
 
-    def window(self, app, timeout=15):
+    def window(self, app, timeout=15, title=None):
         """The id of the program's visible main window, once it is mapped."""
+        title = title or WINDOW_TITLE
         def find():
             if not app.running():
                 raise Failure("zempanel exited with status %s before showing a "
                               "window; its output:\n%s" % (app.proc.returncode,
                                                            app.output()))
             ids = self.x("xdotool", "search", "--onlyvisible", "--pid",
-                         str(app.pid), "--name", "^%s$" % WINDOW_TITLE,
+                         str(app.pid), "--name", "^%s$" % title,
                          check=False).split()
             return ids[0] if ids else None
         return self.poll(find, timeout, "no visible window titled \"%s\" of "
-                         "pid %d within %d s" % (WINDOW_TITLE, app.pid, timeout))
+                         "pid %d within %d s" % (title, app.pid, timeout))
 
     def geometry(self, wid):
         """x, y, width, height of a window's inside, in screen coordinates."""
