@@ -33,15 +33,25 @@ QString geometryKey(bool perScreenLayout)
     return QStringLiteral("Geometry/Screens-") + screens.join(QLatin1Char('-'));
 }
 
-// The frame geometry recorded in bytes from QWidget::saveGeometry(), or an
-// invalid rectangle when the bytes are not a whole record of that kind.
+// The rectangles of a record from QWidget::saveGeometry().
+struct SavedGeometry {
+    QRect frame;
+    QRect normal;
+    QRect widget; // the widget's own geometry, from version 3 on
+    bool hasWidget = false;
+    bool valid = false;
+};
+
+// The rectangles recorded in bytes from QWidget::saveGeometry(); not valid
+// when the bytes are not a whole record of that kind.
 // QWidget::restoreGeometry() itself takes a cut-off record for a null
 // geometry, so the record is read through here first.  Its layout has only
 // grown at the end since Qt 4: magic number, major and minor version, frame
 // geometry, normal geometry, screen number, maximized and full-screen flags,
 // then (version 2) the screen width and (version 3) the widget's geometry.
-QRect savedFrameGeometry(const QByteArray &bytes)
+SavedGeometry savedGeometry(const QByteArray &bytes)
 {
+    SavedGeometry saved;
     QDataStream stream(bytes);
     stream.setVersion(QDataStream::Qt_4_0);
     quint32 magic = 0;
@@ -49,25 +59,21 @@ QRect savedFrameGeometry(const QByteArray &bytes)
     quint16 minor = 0;
     stream >> magic >> major >> minor;
     if (stream.status() != QDataStream::Ok || magic != 0x1D9D0CB || major < 1 || major > 3)
-        return QRect();
+        return saved;
 
-    QRect frame;
-    QRect normal;
     qint32 screenNumber = 0;
     quint8 maximized = 0;
     quint8 fullScreen = 0;
-    stream >> frame >> normal >> screenNumber >> maximized >> fullScreen;
+    stream >> saved.frame >> saved.normal >> screenNumber >> maximized >> fullScreen;
     if (major > 1) {
         qint32 screenWidth = 0;
         stream >> screenWidth;
     }
-    if (major > 2) {
-        QRect geometry;
-        stream >> geometry;
-    }
-    if (stream.status() != QDataStream::Ok)
-        return QRect();
-    return frame;
+    saved.hasWidget = major > 2;
+    if (saved.hasWidget)
+        stream >> saved.widget;
+    saved.valid = stream.status() == QDataStream::Ok;
+    return saved;
 }
 
 // Whether enough of `frame` lies on one of the screens' available areas.
@@ -83,6 +89,25 @@ bool reachable(const QRect &frame)
             return true;
     }
     return false;
+}
+
+// Whether `rect` is reachable and no larger than all screens together.  The
+// frame, the normal and the widget geometry of a record must all be: the
+// toolkit applies the normal or the widget geometry as it finds it, and a
+// single damaged byte in one of them makes a window millions of pixels wide
+// or puts it a billion pixels away.
+bool fits(const QRect &rect)
+{
+    QRect desktop;
+    for (const QScreen *screen : QGuiApplication::screens())
+        desktop |= screen->geometry();
+    return reachable(rect) && rect.width() <= desktop.width() && rect.height() <= desktop.height();
+}
+
+bool usable(const SavedGeometry &saved)
+{
+    return saved.valid && fits(saved.frame) && fits(saved.normal)
+           && (!saved.hasWidget || fits(saved.widget));
 }
 
 void applyDefault(QWidget *widget, const QRect &defaultRect)
@@ -108,8 +133,13 @@ bool zemRestoreGeometry(QWidget *widget, QSettings *settings, const QRect &defau
 
     const QVariant value = settings->value(geometryKey(perScreenLayout));
     const QByteArray bytes = value.canConvert<QByteArray>() ? value.toByteArray() : QByteArray();
-    if (!bytes.isEmpty() && reachable(savedFrameGeometry(bytes)) && widget->restoreGeometry(bytes))
-        return true;
+    if (!bytes.isEmpty() && usable(savedGeometry(bytes)) && widget->restoreGeometry(bytes)) {
+        // What the toolkit made of the record is checked as well: it moves
+        // and resizes the window by rules of its own.
+        if (fits(widget->geometry()))
+            return true;
+        widget->setWindowState(widget->windowState() & ~(Qt::WindowMaximized | Qt::WindowFullScreen));
+    }
     applyDefault(widget, defaultRect);
     return false;
 }

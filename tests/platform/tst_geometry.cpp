@@ -2,6 +2,7 @@
 
 #include "zemgeometry.h"
 
+#include <QDataStream>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QSettings>
@@ -10,6 +11,22 @@
 #include <QtTest>
 
 #include <memory>
+
+namespace {
+
+// A record laid out as QWidget::saveGeometry() writes it (version 3) on the
+// primary screen.
+QByteArray geometryRecord(const QRect &frame, const QRect &normal, quint8 maximized, const QRect &widget)
+{
+    QByteArray bytes;
+    QDataStream stream(&bytes, QIODevice::WriteOnly);
+    stream.setVersion(QDataStream::Qt_4_0);
+    stream << quint32(0x1D9D0CB) << quint16(3) << quint16(0) << frame << normal << qint32(0) << maximized
+           << quint8(0) << qint32(QGuiApplication::primaryScreen()->geometry().width()) << widget;
+    return bytes;
+}
+
+} // namespace
 
 class TestGeometry : public QObject
 {
@@ -129,6 +146,14 @@ void TestGeometry::unreadableValueGivesDefault_data()
     QTest::newRow("empty bytes") << QVariant(QByteArray()) << 0;
     QTest::newRow("record cut inside the frame") << QVariant() << 14;
     QTest::newRow("record cut after the frame") << QVariant() << 30;
+    // Whole records with a frame on screen: the toolkit applies the normal
+    // geometry of a maximised window and the widget geometry of any other
+    // as it finds them.
+    const QRect frame(40, 30, 320, 240);
+    QTest::newRow("maximised, normal geometry 16777215 pixels wide")
+        << QVariant(geometryRecord(frame, QRect(40, 30, 16777215, 240), 1, frame)) << 0;
+    QTest::newRow("widget geometry a million pixels square")
+        << QVariant(geometryRecord(frame, frame, 0, QRect(40, 30, 1000000, 1000000))) << 0;
 }
 
 void TestGeometry::unreadableValueGivesDefault()
