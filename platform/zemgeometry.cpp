@@ -76,13 +76,18 @@ SavedGeometry savedGeometry(const QByteArray &bytes)
     return saved;
 }
 
+// A stored rectangle may span the whole int range, whose width QRect cannot
+// hold: sizes are taken in 64 bits.
+qint64 widthOf(const QRect &r) { return qint64(r.right()) - r.left() + 1; }
+qint64 heightOf(const QRect &r) { return qint64(r.bottom()) - r.top() + 1; }
+
 // Whether enough of `frame` lies on one of the screens' available areas.
 bool reachable(const QRect &frame)
 {
     if (!frame.isValid())
         return false;
-    const int needWidth = std::min(MinimumVisible, frame.width());
-    const int needHeight = std::min(MinimumVisible, frame.height());
+    const qint64 needWidth = std::min<qint64>(MinimumVisible, widthOf(frame));
+    const qint64 needHeight = std::min<qint64>(MinimumVisible, heightOf(frame));
     for (const QScreen *screen : QGuiApplication::screens()) {
         const QRect visible = frame.intersected(screen->availableGeometry());
         if (visible.width() >= needWidth && visible.height() >= needHeight)
@@ -101,7 +106,7 @@ bool fits(const QRect &rect)
     QRect desktop;
     for (const QScreen *screen : QGuiApplication::screens())
         desktop |= screen->geometry();
-    return reachable(rect) && rect.width() <= desktop.width() && rect.height() <= desktop.height();
+    return reachable(rect) && widthOf(rect) <= desktop.width() && heightOf(rect) <= desktop.height();
 }
 
 bool usable(const SavedGeometry &saved)

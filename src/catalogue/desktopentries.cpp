@@ -1,10 +1,20 @@
 #include "desktopentries.h"
 
+#include "inparallel.h"
+
 #include <QByteArray>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QHash>
+#include <QVector>
 
-#include <cstdio>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
 
 // Debian compiles the parser's code into libsimpleini with ICU as its
 // conversion back end; the header has to be read with the same setting so
@@ -24,39 +34,153 @@ constexpr bool dataIsUtf8 = true;
 constexpr bool multipleValuesPerKey = false;
 constexpr bool multiLineValues = false;
 
-AppEntry entryFromParser(const DesktopFileParser &parser)
+// Threads that read desktop files at once, the calling one included, and
+// the files that make another one worth starting.
+constexpr int MaxReaders = 4;
+constexpr int MinFilesPerReader = 32;
+
+// A key or value from the parser as text.  QString::fromUtf8() drops a
+// byte-order mark at the start of what it converts, which would turn the key
+// "\uFEFFExec" into "Exec" (and overwrite the real one); inside a file the
+// mark is a character like any other (the parser has skipped the one at the
+// start of the file).
+QString utf8Text(const char *text)
+{
+    int marks = 0;
+    while (std::strncmp(text, "\xEF\xBB\xBF", 3) == 0) {
+        text += 3;
+        ++marks;
+    }
+    if (marks == 0)
+        return QString::fromUtf8(text);
+    return QString(marks, QChar(0xFEFF)) + QString::fromUtf8(text);
+}
+
+// The key names of one read, each made once: desktop files of a tree have
+// most of their keys ("Name", "Name[de]", ...) in common, and the entries
+// then share them instead of holding a copy each.
+class KeyNames
+{
+public:
+    QString operator()(const char *key)
+    {
+        const QByteArray raw = QByteArray::fromRawData(key, int(std::strlen(key)));
+        auto it = m_names.constFind(raw);
+        if (it == m_names.constEnd())
+            it = m_names.insert(QByteArray(raw.constData(), raw.size()), utf8Text(key));
+        return *it;
+    }
+
+private:
+    QHash<QByteArray, QString> m_names;
+};
+
+AppEntry entryFromParser(const DesktopFileParser &parser, KeyNames *keys)
 {
     AppEntry entry;
     const DesktopFileParser::TKeyVal *section = parser.GetSection("Desktop Entry");
     if (!section)
         return entry;
-    for (auto it = section->cbegin(); it != section->cend(); ++it)
-        entry.insert(QString::fromUtf8(it->first.pItem), QVariant(QString::fromUtf8(it->second)));
+    for (auto it = section->cbegin(); it != section->cend(); ++it) {
+        // Decoding reserves room for as many characters as the value has
+        // bytes; translations need far fewer, and the catalogue is kept for
+        // the whole run.
+        QString value = utf8Text(it->second);
+        value.squeeze();
+        entry.insert(keys ? (*keys)(it->first.pItem) : utf8Text(it->first.pItem), QVariant(value));
+    }
     return entry;
 }
 
-// `ancestry` holds the canonical paths of the folders from the root down to
-// `dir`'s parent.  A link that leads back into them would make the walk
-// endless, so such a folder is not entered again.  A folder reached twice
-// through different, non-circular ways is walked each time.
-void collectDesktopFiles(QStringList &files, const QDir &dir, QStringList &ancestry)
+// What the parser's LoadFile() does with an open file, with our own read:
+// the file's size is taken first and exactly that many bytes are parsed; a
+// file that gives fewer is an error, an empty one is no error.
+AppEntry readDesktopFile(const QString &path, std::vector<char> &buffer, KeyNames *keys)
 {
-    const QString canonical = dir.canonicalPath();
-    if (canonical.isEmpty() || ancestry.contains(canonical))
+    // A link named *.desktop may lead to a FIFO, which open() would wait on
+    // for a writer, or to a device that never ends: only regular files are
+    // opened.
+    const QByteArray native = path.toLocal8Bit();
+    struct stat st;
+    if (::stat(native.constData(), &st) != 0 || !S_ISREG(st.st_mode))
+        return AppEntry();
+
+    // Should a FIFO have taken the name since, opening does not wait for it.
+    const int fd = ::open(native.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0)
+        return AppEntry();
+    bool complete = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+    const size_t size = complete ? size_t(st.st_size) : 0;
+    if (complete && size > 0) {
+        buffer.resize(size);
+        size_t got = 0;
+        while (got < size) {
+            const ssize_t n = ::read(fd, buffer.data() + got, size - got);
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n <= 0)
+                break;
+            got += size_t(n);
+        }
+        complete = got == size;
+    }
+    ::close(fd);
+    if (!complete)
+        return AppEntry();
+    if (size == 0)
+        return AppEntry();
+
+    DesktopFileParser parser(dataIsUtf8, multipleValuesPerKey, multiLineValues);
+    if (parser.LoadData(buffer.data(), size) < 0)
+        return AppEntry();
+    return entryFromParser(parser, keys);
+}
+
+// A folder as the file system knows it, whatever way leads to it.
+struct FolderId
+{
+    dev_t device;
+    ino_t inode;
+    bool operator==(const FolderId &other) const { return device == other.device && inode == other.inode; }
+};
+
+// Links to folders can make the ways through a tree endless (a link back up)
+// or countless (folders linked to each other): the walk enters at most this
+// many folders.  A real applications folder has a few dozen.
+constexpr int MaxFoldersWalked = 10000;
+
+struct Walk
+{
+    QStringList &files;
+    QVector<FolderId> ancestry; // the folders from the root down to the current one
+    int folders = 0;
+};
+
+// A link that leads back into the folders on the way down to `dir` would make
+// the walk endless, so such a folder is not entered again.  A folder reached
+// through different, non-circular ways is walked each time.
+void collectDesktopFiles(Walk &walk, const QDir &dir)
+{
+    struct stat st;
+    if (::stat(QFile::encodeName(dir.path()).constData(), &st) != 0 || !S_ISDIR(st.st_mode))
         return;
-    ancestry.append(canonical);
+    const FolderId id{st.st_dev, st.st_ino};
+    if (walk.ancestry.contains(id) || walk.folders >= MaxFoldersWalked)
+        return;
+    ++walk.folders;
+    walk.ancestry.append(id);
 
     const QString prefix = dir.path() + QDir::separator();
     const QStringList names = dir.entryList(QStringList(QStringLiteral("*.desktop")),
                                             QDir::Files | QDir::Readable);
     for (const QString &name : names)
-        files.append(prefix + name);
+        walk.files.append(prefix + name);
 
     const QFileInfoList subdirs = dir.entryInfoList(QDir::Dirs | QDir::Executable | QDir::NoDotAndDotDot);
     for (const QFileInfo &subdir : subdirs)
-        collectDesktopFiles(files, QDir(prefix + subdir.fileName()), ancestry);
+        collectDesktopFiles(walk, QDir(prefix + subdir.fileName()));
 
-    ancestry.removeLast();
+    walk.ancestry.removeLast();
 }
 
 } // namespace
@@ -71,9 +195,21 @@ AppEntryList loadDesktopEntries(const QString &root)
     QStringList files;
     collectDesktopFiles(files, QDir(root));
 
+    // Parsing takes far longer than reading, and each file is parsed on its
+    // own: a few threads take the files in turn, each entry goes to its
+    // file's place, and the list keeps the order of the walk.
+    const int count = files.size();
+    QVector<AppEntry> read(count);
+    AppEntry *places = read.data();
+    inParallel(count, MinFilesPerReader, MaxReaders, [&files, places] {
+        return [&files, places, buffer = std::vector<char>(), keys = KeyNames()](int i) mutable {
+            places[i] = readDesktopFile(files.at(i), buffer, &keys);
+        };
+    });
+
     AppEntryList entries;
-    for (const QString &path : qAsConst(files)) {
-        const AppEntry entry = readDesktopFile(path);
+    entries.reserve(count);
+    for (const AppEntry &entry : qAsConst(read)) {
         if (!entry.isEmpty())
             entries.append(entry);
     }
@@ -82,27 +218,14 @@ AppEntryList loadDesktopEntries(const QString &root)
 
 void collectDesktopFiles(QStringList &files, const QDir &dir)
 {
-    QStringList ancestry;
-    collectDesktopFiles(files, dir, ancestry);
+    Walk walk{files, {}, 0};
+    collectDesktopFiles(walk, dir);
 }
 
 AppEntry readDesktopFile(const QString &path)
 {
-    // A link named *.desktop may lead to a FIFO, which fopen() would wait on
-    // for a writer, or to a device that never ends: only regular files are
-    // opened.
-    if (!QFileInfo(path).isFile())
-        return AppEntry();
-
-    DesktopFileParser parser(dataIsUtf8, multipleValuesPerKey, multiLineValues);
-    FILE *file = std::fopen(path.toLocal8Bit().constData(), "rb");
-    if (!file)
-        return AppEntry();
-    const SI_Error loaded = parser.LoadFile(file);
-    std::fclose(file);
-    if (loaded < 0)
-        return AppEntry();
-    return entryFromParser(parser);
+    std::vector<char> buffer;
+    return readDesktopFile(path, buffer, nullptr);
 }
 
 AppEntry parseDesktopEntry(const QByteArray &data)
@@ -110,5 +233,5 @@ AppEntry parseDesktopEntry(const QByteArray &data)
     DesktopFileParser parser(dataIsUtf8, multipleValuesPerKey, multiLineValues);
     if (parser.LoadData(data.constData(), size_t(data.size())) < 0)
         return AppEntry();
-    return entryFromParser(parser);
+    return entryFromParser(parser, nullptr);
 }
