@@ -6,6 +6,8 @@
 #include <QPainter>
 #include <QSettings>
 
+#include <cstring>
+
 // The banner images are compiled into the static ui library; referring to
 // them here keeps the linker from dropping them.
 static void initImages()
@@ -17,9 +19,19 @@ namespace {
 
 // A colour from the settings, or `fallback` when the key is absent.  A value
 // that is no colour gives an invalid colour, which paints as opaque black.
+// Reading a stored colour takes its kind (QColor::Spec, the colour's first
+// member) from the bytes as they are, so damaged settings can hold a colour
+// of a kind QColor does not have; such a colour is not even copied.
 QColor settingsColor(const QSettings &settings, const QString &key, const QColor &fallback)
 {
-    return settings.value(key, QVariant(fallback)).value<QColor>();
+    const QVariant value = settings.value(key, QVariant(fallback));
+    if (value.userType() == QMetaType::QColor) {
+        int spec;
+        std::memcpy(&spec, value.constData(), sizeof spec);
+        if (spec < QColor::Invalid || spec > QColor::ExtendedRgb)
+            return QColor();
+    }
+    return value.value<QColor>();
 }
 
 } // namespace
