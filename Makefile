@@ -1,11 +1,32 @@
 # make run    installs what is missing, builds, opens the Control center
-# make check  installs what is missing, builds, runs every test
+# make check  installs what is missing, builds, runs every test, then again
+#             built with the sanitizers, then each fuzz harness for 15 s
+# make fuzz   runs each fuzz harness for FUZZ_SECONDS (default 60)
 # make deb    builds the Debian package into $(BUILD)/
 
 BUILD ?= build
 JOBS  ?= $(shell nproc)
+ASAN_BUILD ?= build-asan
+FUZZ_BUILD ?= build-fuzz
+FUZZ_SECONDS ?= 60
+CHECK_FUZZ_SECONDS ?= 15
 
-.PHONY: all deps build run check clean screenshots deb
+# The sanitizer pass: the tests and the program built with AddressSanitizer,
+# UndefinedBehaviorSanitizer and LeakSanitizer; any report fails it.  A report
+# ends its process.  AddressSanitizer's and LeakSanitizer's also go to a file,
+# printed at the end, so that one from a process whose exit status no test
+# looks at is not lost either; gcc's UndefinedBehaviorSanitizer writes to
+# standard error only, so the tests' output is searched for its reports.  The
+# tests of the Debian package (label "package") look at the package of the
+# plain build and are not run again.
+SANITIZER_REPORTS = $(CURDIR)/$(ASAN_BUILD)/sanitizer-reports
+SANITIZER_ENV = \
+	ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:detect_stack_use_after_return=1:check_initialization_order=1:strict_init_order=1:log_path=$(SANITIZER_REPORTS)/asan \
+	LSAN_OPTIONS=suppressions=$(CURDIR)/tests/sanitizers/lsan.supp:print_suppressions=0 \
+	UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1:abort_on_error=1
+
+.PHONY: all deps build run check clean screenshots deb \
+        sanitize-build check-sanitize fuzz-build fuzz bench
 
 all: build
 
@@ -21,6 +42,39 @@ run: build
 
 check: build deb
 	@cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+	@$(MAKE) --no-print-directory check-sanitize
+	@$(MAKE) --no-print-directory fuzz FUZZ_SECONDS=$(CHECK_FUZZ_SECONDS)
+
+sanitize-build: deps
+	@cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZEMPANEL_SANITIZE=ON >/dev/null
+	@cmake --build $(ASAN_BUILD) -j $(JOBS) -- --no-print-directory
+
+check-sanitize: sanitize-build
+	@echo "Tests built with AddressSanitizer, UndefinedBehaviorSanitizer and LeakSanitizer:"
+	@rm -rf $(SANITIZER_REPORTS) && mkdir -p -m 1777 $(SANITIZER_REPORTS)
+	@cd $(ASAN_BUILD) && $(SANITIZER_ENV) ctest --output-on-failure -j $(JOBS) -LE package; status=$$?; \
+	for report in $(SANITIZER_REPORTS)/*; do \
+	    [ -e "$$report" ] || continue; \
+	    echo "sanitizer report $$report:"; cat "$$report"; status=1; \
+	done; \
+	if grep -q 'runtime error:' Testing/Temporary/LastTest.log; then \
+	    echo "UndefinedBehaviorSanitizer reports in the tests' output:"; \
+	    grep -A8 'runtime error:' Testing/Temporary/LastTest.log; status=1; \
+	fi; \
+	exit $$status
+
+fuzz-build: deps
+	@cmake -S . -B $(FUZZ_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
+	       -DZEMPANEL_FUZZ=ON -DZEMPANEL_BUILD_TESTS=OFF >/dev/null
+	@cmake --build $(FUZZ_BUILD) -j $(JOBS) --target fuzzers -- --no-print-directory
+
+# First every committed input once (seeds and past findings), then the
+# harnesses for FUZZ_SECONDS each, side by side.
+fuzz: fuzz-build
+	@echo "Fuzz harnesses on the committed inputs:"
+	@cd $(FUZZ_BUILD) && ctest --output-on-failure -j $(JOBS)
+	@echo "Fuzzing, $(FUZZ_SECONDS) s per harness:"
+	@fuzz/run-fuzzers $(FUZZ_BUILD) $(FUZZ_SECONDS)
 
 deb: deps
 	@scripts/build-deb $(BUILD)
@@ -29,5 +83,13 @@ deb: deps
 screenshots: build
 	@scripts/screenshots $(BUILD)
 
+# make bench  builds in Release, generates the two workloads once, runs the
+#             benchmarks and the start-up comparison and prints the table
+#             (bench/run-bench.py, docs/performance.md)
+bench: deps
+	@cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DZEMPANEL_BUILD_BENCH=ON >/dev/null
+	@cmake --build build-bench -j $(JOBS) --target zempanel qtfloor bench_catalogue bench_ui -- --no-print-directory
+	@bench/run-bench.py --build build-bench
+
 clean:
-	rm -rf $(BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD)

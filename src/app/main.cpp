@@ -1,7 +1,6 @@
 #include "appentry.h"
-#include "desktopentries.h"
+#include "cataloguereader.h"
 #include "mainwindow.h"
-#include "packageentries.h"
 #include "qtsingleapplication.h"
 #include "zeminit.h"
 
@@ -9,11 +8,22 @@
 
 int main(int argc, char **argv)
 {
+    // The window is painted with the raster engine only, yet Qt's xcb plugin
+    // would load and set up an OpenGL stack for the first window.  A choice
+    // of the user's own is kept, and ours is not handed on to the programs
+    // started from the window.
+    const bool chooseGl = !qEnvironmentVariableIsSet("QT_XCB_GL_INTEGRATION");
+    if (chooseGl)
+        qputenv("QT_XCB_GL_INTEGRATION", "none");
     QtSingleApplication app(argc, argv, true);
     if (app.isRunning()) {
         app.sendMessage(QStringLiteral("raise"), 5000);
         return 1;
     }
+
+    // The catalogue is read on other threads while the window is built.
+    CatalogueReader reader;
+    reader.start();
 
     zemInit("1.1.4", "Control center");
     QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("preferences-system"), QIcon()));
@@ -21,16 +31,14 @@ int main(int argc, char **argv)
     MainWindow window;
     app.setActivationWindow(&window, true);
     window.show();
+    // The plugin has made its choice with the first window.
+    if (chooseGl)
+        qunsetenv("QT_XCB_GL_INTEGRATION");
 
     int result;
     {
-        AppEntryList catalogue;
-        {
-            const AppEntryList packages = loadPackageEntries();
-            const AppEntryList desktop = loadDesktopEntries();
-            catalogue = desktop;
-            catalogue += packages;
-        }
+        // The desktop-file entries, then the package entries.
+        const AppEntryList catalogue = reader.catalogue();
         window.setEntries(catalogue);
         result = app.exec();
     }

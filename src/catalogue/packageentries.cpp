@@ -1,11 +1,24 @@
 #include "packageentries.h"
 
+#include "inparallel.h"
+
+#include <QByteArray>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QObject>
 #include <QRegularExpression>
+#include <QTextCodec>
 #include <QTextStream>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -48,6 +61,231 @@ QString reconfigureCommand(const QString &package)
         .arg(quotedForScript(prompt), package, quotedForScript(closing));
 }
 
+
+const char Question[] = "db_input";
+
+// Threads that read scripts at once, the calling one included, and the
+// scripts that make another one worth starting.
+constexpr int MaxReaders = 4;
+constexpr int MinScriptsPerReader = 256;
+
+// The largest script read into a buffer of our own.
+constexpr int MaxBytes = 1 << 30;
+
+AppEntry packageEntry(const QString &package)
+{
+    AppEntry entry;
+    entry.insert(QStringLiteral("Name"), package);
+    entry.insert(QStringLiteral("Icon"), QStringLiteral("application-x-deb"));
+    entry.insert(QStringLiteral("Categories"), QStringLiteral("System;SystemSetup"));
+    entry.insert(QStringLiteral("X-SuSE-YaST-Group"), QStringLiteral("Debian"));
+    entry.insert(QStringLiteral("Exec"), reconfigureCommand(package));
+    return entry;
+}
+
+// The package of a script that gives an entry, else a null string.
+QString packageOfScript(const QFileInfo &script)
+{
+    const QString package = script.fileName().chopped(7); // ".config"
+    if (!isPackageName(package))
+        return QString();
+    // Only regular files (or links to them) are opened: a FIFO would
+    // block the start until someone writes to it, a device may never end.
+    if (!script.isFile())
+        return QString();
+    QFile file(script.absoluteFilePath());
+    if (!file.open(QIODevice::ReadOnly))
+        return QString();
+    const QString text = QTextStream(&file).readAll();
+    file.close();
+    if (!text.contains(QLatin1String(Question)))
+        return QString();
+    return package;
+}
+
+// The scan as QDir lists the folder and QTextStream reads the scripts.
+QStringList packagesThroughQDir(const QString &infoDir)
+{
+    QStringList packages;
+    const QFileInfoList scripts = QDir(infoDir).entryInfoList(QStringList(QStringLiteral("*.config")));
+    for (const QFileInfo &script : scripts) {
+        const QString package = packageOfScript(script);
+        if (!package.isNull())
+            packages.append(package);
+    }
+    return packages;
+}
+
+// The same scan in a few system calls per script.  A folder such as
+// /var/lib/dpkg/info holds some 100,000 files of which only the scripts
+// matter, and QDir would make a QFileInfo of each and match each name
+// against a regular expression.
+//
+// Why it finds the same packages in the same order, as long as file names
+// are UTF-8 (the locale's encoding, which QDir decodes them with):
+// - QDir's pattern "*.config" ignores case the Unicode way, yet no character
+//   but the ASCII letters themselves matches any of ".config", and a package
+//   name is ASCII.  So only names all in ASCII ending in ".config" in any
+//   letter case can give an entry, and for them QDir's decoding and lower
+//   case are the bytes and their ASCII lower case.
+// - Hidden names, broken links and anything but a regular file at the end
+//   of its links give no entry either way: a package name does not begin
+//   with ".", and a script that is no regular file is not opened.
+// - QDir sorts by the lower-cased name.  Names equal in lower case are the
+//   same package in two spellings of ".config", whose entries are alike,
+//   so their order does not show.
+// - QTextStream decodes UTF-8 (or, after a byte-order mark, UTF-16 or
+//   UTF-32), and in UTF-8 every ASCII character stands for its own byte: no
+//   "db_input" in the bytes means none in the text.  A script that has it in
+//   its bytes, or begins with a wide byte-order mark, is decoded as before.
+struct Script
+{
+    QByteArray name;
+    QByteArray lowerName;
+    unsigned char type;
+};
+
+bool isAsciiName(const char *name, size_t length)
+{
+    for (size_t i = 0; i < length; ++i) {
+        if (static_cast<unsigned char>(name[i]) >= 0x80)
+            return false;
+    }
+    return true;
+}
+
+bool endsWithConfig(const char *name, size_t length)
+{
+    static const char suffix[] = ".config";
+    const size_t n = sizeof suffix - 1;
+    if (length < n)
+        return false;
+    const char *end = name + length - n;
+    for (size_t i = 0; i < n; ++i) {
+        char c = end[i];
+        if (c >= 'A' && c <= 'Z')
+            c = char(c - 'A' + 'a');
+        if (c != suffix[i])
+            return false;
+    }
+    return true;
+}
+
+bool hasWideByteOrderMark(const QByteArray &bytes)
+{
+    return bytes.startsWith("\xfe\xff") || bytes.startsWith("\xff\xfe")
+        || bytes.startsWith(QByteArray::fromRawData("\x00\x00\xfe\xff", 4));
+}
+
+enum class Read { Whole, Skipped, TooLarge };
+
+// Reads the whole of the regular file `name` in `dir` into `bytes`.  What
+// is no regular file by the time it is opened (a FIFO that took the name
+// after the listing, say) is closed again unread: opening does not wait.
+Read readWhole(int dir, const char *name, QByteArray &bytes)
+{
+    const int fd = ::openat(dir, name, O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0)
+        return Read::Skipped;
+    struct stat st;
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return Read::Skipped;
+    }
+    bytes.resize(0);
+    int size = 0;
+    Read result = Read::Whole;
+    for (;;) {
+        if (bytes.capacity() - size < 4096) {
+            if (bytes.capacity() > MaxBytes / 2) {
+                result = Read::TooLarge;
+                break;
+            }
+            bytes.reserve(std::max(2 * bytes.capacity(), 16384));
+        }
+        bytes.resize(bytes.capacity());
+        const ssize_t n = ::read(fd, bytes.data() + size, size_t(bytes.size() - size));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            break;
+        size += int(n);
+    }
+    bytes.resize(size);
+    ::close(fd);
+    return result;
+}
+
+// Whether the script, a name in the folder `dir`, gives an entry.
+bool scriptAsksQuestion(int dir, const QString &infoDir, const Script &script, QByteArray &bytes)
+{
+    // A link is followed first, so that one to a device is not even opened.
+    if (script.type != DT_REG) {
+        struct stat st;
+        if (::fstatat(dir, script.name.constData(), &st, 0) != 0 || !S_ISREG(st.st_mode))
+            return false;
+    }
+    switch (readWhole(dir, script.name.constData(), bytes)) {
+    case Read::Skipped:
+        return false;
+    case Read::TooLarge:
+        // Past a size a buffer of ours would hold: read it as QDir would.
+        return !packageOfScript(QFileInfo(QDir(infoDir), QFile::decodeName(script.name))).isNull();
+    case Read::Whole:
+        break;
+    }
+    if (!hasWideByteOrderMark(bytes)
+        && !::memmem(bytes.constData(), size_t(bytes.size()), Question, sizeof Question - 1))
+        return false;
+    return QTextStream(bytes).readAll().contains(QLatin1String(Question));
+}
+
+QStringList packagesThroughSystemCalls(const QString &infoDir)
+{
+    QStringList packages;
+    // QDir takes an empty path for the current folder.
+    DIR *dir = ::opendir(infoDir.isEmpty() ? "." : QFile::encodeName(infoDir).constData());
+    if (!dir)
+        return packages;
+
+    std::vector<Script> scripts;
+    while (const dirent *entry = ::readdir(dir)) {
+        const size_t length = std::strlen(entry->d_name);
+        if (!endsWithConfig(entry->d_name, length) || !isAsciiName(entry->d_name, length))
+            continue;
+        QByteArray name(entry->d_name, int(length));
+        QByteArray lower = name.toLower();
+        scripts.push_back(Script{name, lower, entry->d_type});
+    }
+    std::sort(scripts.begin(), scripts.end(),
+              [](const Script &a, const Script &b) { return a.lowerName < b.lowerName; });
+
+    std::vector<Script> named;
+    QStringList names;
+    for (Script &script : scripts) {
+        const QString package = QString::fromLatin1(script.name.constData(), script.name.size() - 7);
+        if (isPackageName(package)) {
+            named.push_back(std::move(script));
+            names.append(package);
+        }
+    }
+
+    // Reading the scripts is most of the work; a few threads share it.
+    const int fd = ::dirfd(dir);
+    std::vector<char> asks(named.size(), 0);
+    inParallel(int(named.size()), MinScriptsPerReader, MaxReaders, [&named, &asks, fd, &infoDir] {
+        return [&named, &asks, fd, &infoDir, bytes = QByteArray()](int i) mutable {
+            asks[size_t(i)] = scriptAsksQuestion(fd, infoDir, named[size_t(i)], bytes);
+        };
+    });
+    for (size_t i = 0; i < named.size(); ++i) {
+        if (asks[i])
+            packages.append(names.at(int(i)));
+    }
+    ::closedir(dir);
+    return packages;
+}
+
 } // namespace
 
 AppEntryList loadPackageEntries()
@@ -57,43 +295,36 @@ AppEntryList loadPackageEntries()
 
 AppEntryList loadPackageEntries(const QString &infoDir)
 {
-    const QString debianGroup = QStringLiteral("Debian");
-    const QString debIcon = QStringLiteral("application-x-deb");
+    return packageEntries(reconfigurablePackages(infoDir));
+}
 
+QStringList reconfigurablePackages(const QString &infoDir)
+{
+    if (QTextCodec::codecForLocale()->mibEnum() == 106) // UTF-8
+        return packagesThroughSystemCalls(infoDir);
+    return packagesThroughQDir(infoDir);
+}
+
+AppEntryList packageEntries(const QStringList &packages)
+{
     AppEntryList entries;
-    const QFileInfoList scripts = QDir(infoDir).entryInfoList(QStringList(QStringLiteral("*.config")));
-    for (const QFileInfo &script : scripts) {
-        const QString package = script.fileName().chopped(7); // ".config"
-        if (!isPackageName(package))
-            continue;
-        // Only regular files (or links to them) are opened: a FIFO would
-        // block the start until someone writes to it, a device may never end.
-        if (!script.isFile())
-            continue;
-        QFile file(script.absoluteFilePath());
-        if (!file.open(QIODevice::ReadOnly))
-            continue;
-        const QString text = QTextStream(&file).readAll();
-        file.close();
-        if (!text.contains(QLatin1String("db_input")))
-            continue;
-
-        AppEntry entry;
-        entry.insert(QStringLiteral("Name"), package);
-        entry.insert(QStringLiteral("Icon"), debIcon);
-        entry.insert(QStringLiteral("Categories"), QStringLiteral("System;SystemSetup"));
-        entry.insert(QStringLiteral("X-SuSE-YaST-Group"), debianGroup);
-        entry.insert(QStringLiteral("Exec"), reconfigureCommand(package));
-        entries.append(entry);
-    }
+    entries.reserve(packages.size() + 1);
+    for (const QString &package : packages)
+        entries.append(packageEntry(package));
 
     AppEntry group;
     group.insert(QStringLiteral("Name"), QStringLiteral("Packages"));
     group.insert(QStringLiteral("Name[ru]"), QObject::tr("Packages"));
-    group.insert(QStringLiteral("X-SuSE-YaST-Group"), debianGroup);
-    group.insert(QStringLiteral("Icon"), debIcon);
+    group.insert(QStringLiteral("X-SuSE-YaST-Group"), QStringLiteral("Debian"));
+    group.insert(QStringLiteral("Icon"), QStringLiteral("application-x-deb"));
     group.insert(QStringLiteral("OnlyShowIn"), QStringLiteral("X-SuSE-YaST"));
     group.insert(QStringLiteral("Categories"), QStringLiteral("X-SuSE-YaST"));
     entries.append(group);
     return entries;
+}
+
+AppEntry packageEntryFromConfig(const QFileInfo &script)
+{
+    const QString package = packageOfScript(script);
+    return package.isNull() ? AppEntry() : packageEntry(package);
 }

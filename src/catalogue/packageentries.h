@@ -3,6 +3,9 @@
 #include "appentry.h"
 
 #include <QString>
+#include <QStringList>
+
+class QFileInfo;
 
 // One entry per package in /var/lib/dpkg/info whose debconf script asks a
 // question ("db_input"), in file-name order, then the "Packages" group entry.
@@ -11,3 +14,17 @@ AppEntryList loadPackageEntries();
 
 // The same for the scripts in `infoDir`.
 AppEntryList loadPackageEntries(const QString &infoDir);
+
+// The first half of loadPackageEntries(infoDir): the names of the packages
+// whose script asks a question, in the order of their entries.  Translates
+// nothing, so any thread may call it.
+QStringList reconfigurablePackages(const QString &infoDir);
+
+// The second half: an entry for each of `packages`, in that order, then the
+// "Packages" group entry.  Its texts are translated as it runs.
+AppEntryList packageEntries(const QStringList &packages);
+
+// The package entry for one debconf script "<package>.config", as the scan
+// above makes it; an empty entry when the script gives none (no package
+// name, not a regular file, unreadable, or no "db_input" in it).
+AppEntry packageEntryFromConfig(const QFileInfo &script);

@@ -9,14 +9,30 @@
 
 namespace {
 
-const QString yastMark = QStringLiteral("X-SuSE-YaST");
+const QLatin1String yastMark("X-SuSE-YaST");
+
+// Whether `value`, split at ";" with empty parts kept, has the part `part`.
+bool hasPart(const QString &value, QLatin1String part)
+{
+    int start = 0;
+    for (;;) {
+        int end = value.indexOf(QLatin1Char(';'), start);
+        if (end < 0)
+            end = value.size();
+        if (QStringRef(&value, start, end - start) == part)
+            return true;
+        if (end == value.size())
+            return false;
+        start = end + 1;
+    }
+}
 
 // A category entry lists the desktop's own mark both under OnlyShowIn and
 // under Categories; every other entry is a tool.
 bool isCategoryEntry(const AppEntry &entry)
 {
-    return entry.value(QStringLiteral("OnlyShowIn")).toString().split(QLatin1Char(';'), Qt::KeepEmptyParts).contains(yastMark)
-        && entry.value(QStringLiteral("Categories")).toString().split(QLatin1Char(';'), Qt::KeepEmptyParts).contains(yastMark);
+    return hasPart(entry.value(QStringLiteral("OnlyShowIn")).toString(), yastMark)
+        && hasPart(entry.value(QStringLiteral("Categories")).toString(), yastMark);
 }
 
 // The localized name when the entry has one, even an empty one.
@@ -54,7 +70,38 @@ CategoryListWidget::~CategoryListWidget() = default;
 void CategoryListWidget::setEntries(const AppEntryList &entries)
 {
     m_entries = entries;
+    m_facts.clear();
+    m_factsLang.clear();
     applyFilter(QString());
+}
+
+void CategoryListWidget::readFacts(const QString &lang)
+{
+    const QString nameKey = QStringLiteral("Name[%1]").arg(lang);
+    const QString commentKey = QStringLiteral("Comment[%1]").arg(lang);
+    const QString groupKey = QStringLiteral("X-SuSE-YaST-Group");
+
+    m_facts.clear();
+    m_facts.reserve(m_entries.size());
+    for (const AppEntry &entry : qAsConst(m_entries)) {
+        Facts facts;
+        facts.category = isCategoryEntry(entry);
+        facts.name = entryName(entry, nameKey);
+        facts.entry = QVariant(entry);
+        if (facts.category) {
+            facts.icon = entry.value(QStringLiteral("Icon")).toString();
+            facts.group = entry.value(groupKey).toString();
+            facts.comment = entry.value(commentKey).toString();
+            if (facts.comment.isEmpty())
+                facts.comment = entry.value(QStringLiteral("Comment")).toString();
+        } else {
+            // This program's own entry is never listed.
+            facts.own = entry.value(QStringLiteral("Exec")).toString().startsWith(QLatin1String("zempanel"));
+            facts.groups = entry.value(groupKey).toString().split(QLatin1Char(';'), Qt::KeepEmptyParts);
+        }
+        m_facts.append(facts);
+    }
+    m_factsLang = lang;
 }
 
 void CategoryListWidget::applyFilter(const QString &filter)
@@ -62,9 +109,11 @@ void CategoryListWidget::applyFilter(const QString &filter)
     // Clearing a current row announces "no category" by itself.
     clear();
 
+    // What a rebuild needs of each entry is read once for the catalogue and
+    // the language code: the catalogue only changes with setEntries().
     const QString lang = QLocale::system().name().left(2);
-    const QString nameKey = QStringLiteral("Name[%1]").arg(lang);
-    const QString commentKey = QStringLiteral("Comment[%1]").arg(lang);
+    if (m_facts.size() != m_entries.size() || lang != m_factsLang)
+        readFacts(lang);
 
     // The rows are filled completely, members included, before they join the
     // list: a change to an item that is already in a view costs a pass over it.
@@ -72,38 +121,29 @@ void CategoryListWidget::applyFilter(const QString &filter)
     QVector<QVariantList> members;
     QHash<QString, int> groups;
 
-    for (const AppEntry &entry : qAsConst(m_entries)) {
-        if (!isCategoryEntry(entry))
+    for (const Facts &facts : qAsConst(m_facts)) {
+        if (!facts.category)
             continue;
-        const QIcon icon = ZemIcon::fromTheme(entry.value(QStringLiteral("Icon")).toString(),
-                                              ZemIcon::Applications, QIcon());
-        QListWidgetItem *row = new QListWidgetItem(icon, entryName(entry, nameKey));
+        const QIcon icon = ZemIcon::fromTheme(facts.icon, ZemIcon::Applications, QIcon());
+        QListWidgetItem *row = new QListWidgetItem(icon, facts.name);
         // A later category of the same group takes the members.
-        groups.insert(entry.value(QStringLiteral("X-SuSE-YaST-Group")).toString(), rows.size());
-        row->setData(Qt::UserRole, entry);
-        QString comment = entry.value(commentKey).toString();
-        if (comment.isEmpty())
-            comment = entry.value(QStringLiteral("Comment")).toString();
-        if (!comment.isEmpty())
-            row->setData(Qt::ToolTipRole, comment);
+        groups.insert(facts.group, rows.size());
+        row->setData(Qt::UserRole, facts.entry);
+        if (!facts.comment.isEmpty())
+            row->setData(Qt::ToolTipRole, facts.comment);
         rows.append(row);
         members.append(QVariantList());
     }
 
-    for (const AppEntry &entry : qAsConst(m_entries)) {
-        if (isCategoryEntry(entry))
+    for (const Facts &facts : qAsConst(m_facts)) {
+        if (facts.category || facts.own)
             continue;
-        // This program's own entry is never listed.
-        if (entry.value(QStringLiteral("Exec")).toString().startsWith(QLatin1String("zempanel")))
+        if (!filter.isEmpty() && !facts.name.contains(filter, Qt::CaseInsensitive))
             continue;
-        if (!filter.isEmpty() && !entryName(entry, nameKey).contains(filter, Qt::CaseInsensitive))
-            continue;
-        const QStringList groupNames =
-            entry.value(QStringLiteral("X-SuSE-YaST-Group")).toString().split(QLatin1Char(';'), Qt::KeepEmptyParts);
-        for (const QString &group : groupNames) {
+        for (const QString &group : facts.groups) {
             const auto found = groups.constFind(group);
             if (found != groups.constEnd())
-                members[found.value()].append(QVariant(entry));
+                members[found.value()].append(facts.entry);
         }
     }
 

@@ -3,7 +3,9 @@
 #include "appentry.h"
 
 #include <QListWidget>
+#include <QStringList>
 #include <QVariantList>
+#include <QVector>
 
 // The categories on the left: one row per category entry of the catalogue,
 // holding the application entries filed under it, narrowed by the filter.
@@ -28,5 +30,23 @@ private Q_SLOTS:
     void slotCurrentItemChanged(QListWidgetItem *item, QListWidgetItem *);
 
 private:
+    // What a rebuild needs of one catalogue entry, read from it once.  The
+    // names depend on the language code, which the facts were read for.
+    struct Facts
+    {
+        bool category = false;
+        bool own = false;          // a tool that is this program
+        QString name;              // by the name rule
+        QString icon;              // category: the "Icon" value
+        QString group;             // category: the whole group string
+        QString comment;           // category: the tooltip text
+        QStringList groups;        // tool: the group names
+        QVariant entry;            // the entry as the rows hold it
+    };
+
+    void readFacts(const QString &lang);
+
     AppEntryList m_entries;
+    QVector<Facts> m_facts;
+    QString m_factsLang;
 };

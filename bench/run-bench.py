@@ -1,0 +1,287 @@
+#!/usr/bin/env python3
+"""Runs the Control center's benchmarks and start-up comparison and prints one table.
+
+What `make bench` runs, once the Release build is there:
+
+  1. the two workloads, generated once with ../shared/tools/gen-catalogue into
+     BUILD/cat-desktop and BUILD/cat-large (left alone when already there);
+  2. the benchmark programs BUILD/bench/bench_catalogue and BUILD/bench/bench_ui,
+     each figure the median of --reps repetitions;
+  3. the start-up comparison with ../shared/tools/startup-time at the desktop
+     workload: zempanel, the bare Qt floor (BUILD/bench/qtfloor) as Qt starts by
+     default, the floor without Qt's OpenGL set-up, and xfce4-settings-manager when
+     installed, interleaved: one run of each in turn, --runs rounds (each run in an
+     X server of its own after one warm-up run there); zempanel at the large
+     workload as well;
+  4. the table: each figure's median, its floor and the ratio to it, the budget and
+     whether it is met.  The raw figures go to BUILD/bench-results.json.
+
+Exit status 0 when every budget is met, 1 when one is missed, 2 when something
+could not run.  Only the Python standard library is used.
+"""
+
+import argparse
+import json
+import os
+import shutil
+import statistics
+import subprocess
+import sys
+import tempfile
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+ROOT = os.path.dirname(HERE)
+
+WORKLOADS = {
+    "desktop": ["--desktop", "400", "--categories", "15", "--packages", "180",
+                "--qualifying", "120", "--extra-packages", "2500"],
+    "large": ["--preset", "large"],
+}
+# Ordinary words typed one letter after the other (bench_ui.cpp types the same).
+WORDS = ["network", "printer", "sound", "keyboard"]
+
+BUDGET_PAINT = 0.8      # first painted window / the floor's
+BUDGET_PAINT_XFCE = 0.5  # first painted window / Xfce's settings manager's
+BUDGET_MEMORY = 0.6     # peak memory / the floor's
+BUDGET_KEYSTROKE = 16.0  # ms, one keystroke's whole chain at the large workload
+BUDGET_READ = 2.0       # catalogue read / reading every file once, large workload
+
+
+def log(text):
+    sys.stderr.write("run-bench: %s\n" % text)
+    sys.stderr.flush()
+
+
+def generate(tools, workloads_dir):
+    for name, args in WORKLOADS.items():
+        out = os.path.join(workloads_dir, "cat-" + name)
+        if os.path.isfile(os.path.join(out, "catalogue.json")):
+            continue
+        if os.path.exists(out) and os.listdir(out):
+            raise SystemExit("run-bench: %s is there but was not written by gen-catalogue; "
+                             "remove it" % out)
+        log("generating the %s workload in %s" % (name, out))
+        subprocess.run([os.path.join(tools, "gen-catalogue")] + args + [out], check=True,
+                       stdout=subprocess.DEVNULL)
+
+
+def run_benchmarks(program, workloads_dir, reps, min_time, extra):
+    env = dict(os.environ, ZEM_BENCH_WORKLOADS=workloads_dir, QT_QPA_PLATFORM="offscreen")
+    env.setdefault("LC_ALL", "C.UTF-8")
+    with tempfile.NamedTemporaryFile(suffix=".json", delete=False) as f:
+        out = f.name
+    try:
+        cmd = [program, "--benchmark_repetitions=%d" % reps,
+               "--benchmark_report_aggregates_only=true",
+               "--benchmark_min_time=%g" % min_time,
+               # Repetitions of different benchmarks take turns, so that a
+               # figure and its floor are measured side by side.
+               "--benchmark_enable_random_interleaving=true",
+               "--benchmark_out=" + out, "--benchmark_out_format=json"] + extra
+        log("running %s" % os.path.basename(program))
+        done = subprocess.run(cmd, env=env, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
+        if done.returncode != 0:
+            sys.stderr.write(done.stderr.decode("utf-8", "replace"))
+            raise SystemExit("run-bench: %s failed (status %d)" % (program, done.returncode))
+        with open(out) as f:
+            data = json.load(f)
+    finally:
+        os.unlink(out)
+    medians = {}
+    scale = {"ns": 1e-6, "us": 1e-3, "ms": 1.0, "s": 1e3}
+    for b in data["benchmarks"]:
+        if b.get("aggregate_name") != "median":
+            continue
+        name = b["run_name"]
+        if name.endswith("/manual_time"):
+            name = name[:-len("/manual_time")]
+        medians[name] = b["real_time"] * scale[b["time_unit"]]
+    return medians
+
+
+def startup(tools, build, workloads_dir, runs):
+    """Interleaved rounds: one measured run of each command in turn."""
+    if os.geteuid() != 0:
+        log("start-up comparison skipped: binding the workload needs root")
+        return None
+    desktop = os.path.join(workloads_dir, "cat-desktop")
+    large = os.path.join(workloads_dir, "cat-large")
+    commands = [
+        ("zempanel", desktop, [], [os.path.join(build, "zempanel")]),
+        ("floor", desktop, [], [os.path.join(build, "bench", "qtfloor")]),
+        ("floor-nogl", desktop, ["--env", "QT_XCB_GL_INTEGRATION=none"],
+         [os.path.join(build, "bench", "qtfloor")]),
+    ]
+    xfce = shutil.which("xfce4-settings-manager")
+    if xfce:
+        commands.append(("xfce", desktop, [], [xfce]))
+    commands.append(("zempanel-large", large, [], [os.path.join(build, "zempanel")]))
+
+    results = {label: [] for label, _, _, _ in commands}
+    tool = os.path.join(tools, "startup-time")
+    with tempfile.TemporaryDirectory(prefix="run-bench.") as tmp:
+        for round_ in range(runs):
+            log("start-up round %d of %d" % (round_ + 1, runs))
+            for label, catalogue, extra, command in commands:
+                out = os.path.join(tmp, label + ".jsonl")
+                cmd = [tool, "--runs", "1", "--warmup", "1", "--catalogue", catalogue,
+                       "--label", label, "--json", out] + extra + ["--"] + command
+                done = subprocess.run(cmd, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
+                if done.returncode != 0:
+                    sys.stderr.write(done.stderr.decode("utf-8", "replace")[-3000:])
+                    raise SystemExit("run-bench: startup-time failed for %s" % label)
+                with open(out) as f:
+                    last = [json.loads(line) for line in f if line.strip()][-1]
+                for r in last["results"]:
+                    if not r.get("warmup") and r.get("ok"):
+                        results[label].append(r)
+    return results
+
+
+def median(rs, key):
+    vals = [r[key] for r in rs if key in r]
+    return statistics.median(vals) if vals else None
+
+
+def fmt(value, digits=1):
+    if value is None:
+        return "-"
+    return "%.*f" % (digits, value)
+
+
+class Table:
+    def __init__(self):
+        self.rows = []
+        self.missed = []
+
+    def section(self, title):
+        self.rows.append(("", title, None, None, None, None, None))
+
+    def note(self, figure, text):
+        self.rows.append(("note", figure, text, None, None, None, None))
+
+    def row(self, figure, value, floor=None, budget=None, unit="ms", cmp="ratio"):
+        ratio = value / floor if value is not None and floor else None
+        ok = None
+        if budget is not None and value is not None:
+            measured = ratio if cmp == "ratio" else value
+            ok = measured is not None and measured <= budget
+            if not ok:
+                self.missed.append(figure)
+        self.rows.append((unit, figure, value, floor, ratio, (cmp, budget), ok))
+
+    def print(self, out=sys.stdout):
+        out.write("%-58s %10s %10s %7s %9s %5s\n" % ("figure (median)", "value", "floor",
+                                                     "ratio", "budget", "met"))
+        for unit, figure, value, floor, ratio, budget, ok in self.rows:
+            if unit == "":
+                out.write("\n%s\n" % figure)
+                continue
+            if unit == "note":
+                out.write("  %-56s %10s\n" % (figure, value))
+                continue
+            btext = ""
+            if budget and budget[1] is not None:
+                btext = ("<= %.1fx" % budget[1]) if budget[0] == "ratio" else ("<= %g %s" % (budget[1], unit))
+            out.write("  %-56s %6s %-3s %6s %-3s %7s %9s %5s\n" % (
+                figure, fmt(value), unit if value is not None else "", fmt(floor),
+                unit if floor is not None else "", fmt(ratio, 2), btext,
+                "" if ok is None else ("yes" if ok else "NO")))
+
+
+def main():
+    p = argparse.ArgumentParser(description=__doc__.split("\n")[0])
+    p.add_argument("--build", default=os.path.join(ROOT, "build-bench"),
+                   help="the Release build folder (default: build-bench)")
+    p.add_argument("--workloads", help="where cat-desktop and cat-large are (default: BUILD)")
+    p.add_argument("--tools", default=os.path.join(ROOT, "..", "shared", "tools"),
+                   help="folder with gen-catalogue and startup-time")
+    p.add_argument("--runs", type=int, default=7, help="start-up rounds (default 7)")
+    p.add_argument("--reps", type=int, default=5, help="benchmark repetitions (default 5)")
+    p.add_argument("--min-time", type=float, default=0.05,
+                   help="seconds each benchmark repetition runs at least (default 0.05)")
+    p.add_argument("--no-startup", action="store_true", help="leave out the start-up comparison")
+    a = p.parse_args()
+    build = os.path.abspath(a.build)
+    workloads_dir = os.path.abspath(a.workloads or build)
+    tools = os.path.abspath(a.tools)
+
+    for program in ("zempanel", "bench/qtfloor", "bench/bench_catalogue", "bench/bench_ui"):
+        if not os.access(os.path.join(build, program), os.X_OK):
+            log("%s/%s is missing: build with -DZEMPANEL_BUILD_BENCH=ON (make bench)" % (build, program))
+            return 2
+    generate(tools, workloads_dir)
+
+    bench = {}
+    bench.update(run_benchmarks(os.path.join(build, "bench", "bench_catalogue"), workloads_dir,
+                                a.reps, max(a.min_time, 0.2), []))
+    bench.update(run_benchmarks(os.path.join(build, "bench", "bench_ui"), workloads_dir,
+                                a.reps, a.min_time, []))
+    starts = None if a.no_startup else startup(tools, build, workloads_dir, a.runs)
+
+    t = Table()
+    if starts is not None:
+        z, f, g = starts["zempanel"], starts["floor"], starts["floor-nogl"]
+        t.section("Start-up at the desktop workload, %d interleaved runs each (floor: bare Qt "
+                  "window, Qt's default start)" % a.runs)
+        t.row("first painted window", median(z, "paint_ms"), median(f, "paint_ms"), BUDGET_PAINT)
+        if "xfce" in starts:
+            x = starts["xfce"]
+            t.row("first painted window, floor: xfce4-settings-manager", median(z, "paint_ms"),
+                  median(x, "paint_ms"), BUDGET_PAINT_XFCE)
+        else:
+            t.note("first painted window vs xfce4-settings-manager", "not installed")
+        t.row("peak memory", median(z, "rss_MiB"), median(f, "rss_MiB"), BUDGET_MEMORY, unit="MiB")
+        t.row("first window mapped", median(z, "map_ms"), median(f, "map_ms"))
+        t.row("CPU time until stopped", median(z, "cpu_ms"), median(f, "cpu_ms"))
+        t.row("bare Qt window without OpenGL: first painted", median(g, "paint_ms"),
+              median(f, "paint_ms"))
+        t.row("bare Qt window without OpenGL: peak memory", median(g, "rss_MiB"),
+              median(f, "rss_MiB"), unit="MiB")
+        zl = starts["zempanel-large"]
+        t.row("zempanel at the large workload: first painted", median(zl, "paint_ms"),
+              median(f, "paint_ms"))
+        t.row("zempanel at the large workload: peak memory", median(zl, "rss_MiB"),
+              median(f, "rss_MiB"), unit="MiB")
+
+    for w in ("desktop", "large"):
+        floor = bench.get("read_every_file_once/" + w)
+        t.section("Catalogue read, %s workload (floor: reading each of its files once)" % w)
+        t.row("whole read (packages and desktop files, joined)", bench.get("read_catalogue/" + w),
+              floor, BUDGET_READ if w == "large" else None)
+        t.row("desktop files: walk only", bench.get("list_desktop_files/" + w), floor)
+        t.row("desktop files: walk and parse", bench.get("read_desktop_files/" + w), floor)
+        t.row("package scripts: list and scan", bench.get("read_package_entries/" + w), floor)
+        t.row("reading each file once", floor)
+
+    for w in ("desktop", "large"):
+        t.section("Filter, %s workload" % w)
+        t.row("category list rebuild, empty filter", bench.get('category_rebuild/%s/""' % w))
+        typed = ['category_rebuild/%s/"%s"' % (w, word[:n]) for word in WORDS
+                 for n in range(1, len(word) + 1)]
+        vals = [bench[k] for k in typed if k in bench]
+        t.row("category list rebuild, worst typed prefix", max(vals) if vals else None)
+        t.row("entry list rebuild, first row", bench.get("entry_list_rebuild/" + w))
+        t.row("entry list rebuild, largest row", bench.get("entry_list_rebuild_largest_row/" + w))
+        keys = ['keystroke/%s/"%s"' % (w, word[:n]) for word in WORDS for n in range(1, len(word) + 1)]
+        vals = [bench[k] for k in keys if k in bench]
+        worst = max(vals) if vals else None
+        t.row("keystroke chain, worst typed prefix", worst,
+              budget=BUDGET_KEYSTROKE if w == "large" else None, cmp="value")
+        vals = [bench[k.replace("keystroke/", "keystroke_painted/")] for k in keys
+                if k.replace("keystroke/", "keystroke_painted/") in bench]
+        t.row("keystroke chain and repaint, worst typed prefix", max(vals) if vals else None)
+
+    t.print()
+    results = {"benchmarks": bench, "startup": starts, "missed": t.missed}
+    with open(os.path.join(build, "bench-results.json"), "w") as f:
+        json.dump(results, f, indent=1)
+    if t.missed:
+        sys.stdout.write("\nbudgets missed: %s\n" % "; ".join(t.missed))
+        return 1
+    sys.stdout.write("\nevery budget met\n")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

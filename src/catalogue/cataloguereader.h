@@ -1,0 +1,48 @@
+#pragma once
+
+#include "appentry.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <atomic>
+#include <memory>
+
+class QThread;
+
+// Reads the catalogue while its caller goes on with other work: the desktop
+// files (loadDesktopEntries) and the package scripts (reconfigurablePackages)
+// each on a thread of their own, from start() on.  catalogue() waits for
+// both and gives what
+//     loadDesktopEntries(applications) + loadPackageEntries(dpkgInfo)
+// would give at that moment: the package entries are made, and their texts
+// translated, on the thread that calls it.
+class CatalogueReader
+{
+public:
+    CatalogueReader(const QString &applications = QStringLiteral("/usr/share/applications"),
+                    const QString &dpkgInfo = QStringLiteral("/var/lib/dpkg/info"));
+    // Waits for a read still running.
+    ~CatalogueReader();
+
+    CatalogueReader(const CatalogueReader &) = delete;
+    CatalogueReader &operator=(const CatalogueReader &) = delete;
+
+    void start();
+    // Starts the read first if start() was not called.  Called once.
+    AppEntryList catalogue();
+
+private:
+    void wait();
+
+    QString m_applications;
+    QString m_dpkgInfo;
+    AppEntryList m_desktop;
+    QStringList m_packages;
+    std::unique_ptr<QThread> m_desktopThread;
+    std::unique_ptr<QThread> m_packageThread;
+    // Set by each thread when done; a thread the system would not start
+    // leaves its part to catalogue().
+    std::atomic<bool> m_desktopDone{false};
+    std::atomic<bool> m_packagesDone{false};
+};
