@@ -183,10 +183,11 @@ class Table:
             btext = ""
             if budget and budget[1] is not None:
                 btext = ("<= %.1fx" % budget[1]) if budget[0] == "ratio" else ("<= %g %s" % (budget[1], unit))
-            out.write("  %-56s %6s %-3s %6s %-3s %7s %9s %5s\n" % (
+            line = "  %-56s %6s %-3s %6s %-3s %7s %9s %5s" % (
                 figure, fmt(value), unit if value is not None else "", fmt(floor),
                 unit if floor is not None else "", fmt(ratio, 2), btext,
-                "" if ok is None else ("yes" if ok else "NO")))
+                "" if ok is None else ("yes" if ok else "NO"))
+            out.write(line.rstrip() + "\n")
 
 
 def main():

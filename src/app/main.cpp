@@ -31,14 +31,15 @@ int main(int argc, char **argv)
     MainWindow window;
     app.setActivationWindow(&window, true);
     window.show();
-    // The plugin has made its choice with the first window.
-    if (chooseGl)
-        qunsetenv("QT_XCB_GL_INTEGRATION");
 
     int result;
     {
         // The desktop-file entries, then the package entries.
         const AppEntryList catalogue = reader.catalogue();
+        // The plugin has made its choice with the first window; the reading
+        // threads, which must not see the environment change, are done.
+        if (chooseGl)
+            qunsetenv("QT_XCB_GL_INTEGRATION");
         window.setEntries(catalogue);
         result = app.exec();
     }
