@@ -2,6 +2,7 @@
 
 #include "appentry.h"
 #include "singleclickstyle.h"
+#include "listbackground.h"
 #include "zemdpi.h"
 #include "zemicon.h"
 #include "zemuidesktopentry.h"
@@ -29,14 +30,7 @@ ApplicationListWidget::ApplicationListWidget(QWidget *parent)
     const int icon = int(zemDpiScaled(64.0));
     setIconSize(QSize(icon, icon));
 
-    QPalette pal = palette();
-    pal.setBrush(QPalette::All, QPalette::Window,
-                 QBrush(pal.brush(QPalette::Current, QPalette::Midlight).color(), Qt::SolidPattern));
-    pal.setBrush(QPalette::All, QPalette::Base,
-                 QBrush(pal.brush(QPalette::Current, QPalette::Midlight).color(), Qt::SolidPattern));
-    setPalette(pal);
-
-    setFrameStyle(QFrame::NoFrame);
+    setListBackground(this);
 
     connect(this, SIGNAL(itemActivated(QListWidgetItem*)), this, SLOT(slotItemActivated(QListWidgetItem*)));
 

@@ -1,5 +1,6 @@
 #include "categorylistwidget.h"
 
+#include "listbackground.h"
 #include "zemdpi.h"
 #include "zemicon.h"
 
@@ -52,14 +53,7 @@ CategoryListWidget::CategoryListWidget(QWidget *parent)
     const int icon = int(zemDpiScaled(32.0));
     setIconSize(QSize(icon, icon));
 
-    QPalette pal = palette();
-    pal.setBrush(QPalette::All, QPalette::Window,
-                 QBrush(pal.brush(QPalette::Current, QPalette::Midlight).color(), Qt::SolidPattern));
-    pal.setBrush(QPalette::All, QPalette::Base,
-                 QBrush(pal.brush(QPalette::Current, QPalette::Midlight).color(), Qt::SolidPattern));
-    setPalette(pal);
-
-    setFrameStyle(QFrame::NoFrame);
+    setListBackground(this);
 
     connect(this, SIGNAL(currentItemChanged(QListWidgetItem*,QListWidgetItem*)),
             this, SLOT(slotCurrentItemChanged(QListWidgetItem*,QListWidgetItem*)));
