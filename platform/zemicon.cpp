@@ -1,10 +1,18 @@
 #include "zemicon.h"
 
+#include "zemthemeiconengine.h"
+#include "zemthemeicons.h"
+
+#include <QCoreApplication>
 #include <QDir>
+#include <QGuiApplication>
 #include <QFileInfo>
 #include <QHash>
 #include <QMimeDatabase>
 #include <QStandardPaths>
+
+#include <future>
+#include <memory>
 
 namespace {
 
@@ -18,6 +26,12 @@ struct IconCache
     QString theme;
     QStringList searchPaths;
     QHash<QString, QIcon> icons;
+    std::unique_ptr<ZemThemeIcons> lookup;
+    // A lookup whose themes are being read on another thread.
+    std::future<std::unique_ptr<ZemThemeIcons>> reading;
+    // The engines of the theme icons above, by QIcon::cacheKey(); they live
+    // as long as the icons in the cache.
+    QHash<qint64, ZemThemeIconEngine *> engines;
 };
 
 IconCache &cache()
@@ -26,12 +40,40 @@ IconCache &cache()
     return instance;
 }
 
+// The cache for the current theme and search paths; lookups made for
+// others are dropped.
+IconCache &currentCache()
+{
+    IconCache &c = cache();
+    const QString theme = QIcon::themeName();
+    const QStringList searchPaths = QIcon::themeSearchPaths();
+    if (theme != c.theme || searchPaths != c.searchPaths) {
+        if (c.reading.valid())
+            c.reading.get();
+        c.icons.clear();
+        c.engines.clear();
+        c.lookup.reset();
+        c.theme = theme;
+        c.searchPaths = searchPaths;
+    }
+    return c;
+}
+
 QIcon themeIcon(const QString &name)
 {
-    const QIcon icon = QIcon::fromTheme(name);
-    if (icon.isNull() || icon.availableSizes().isEmpty())
-        return QIcon();
-    return icon;
+    IconCache &c = cache();
+    if (!c.lookup && c.reading.valid())
+        c.lookup = c.reading.get();
+    if (!c.lookup)
+        c.lookup = std::make_unique<ZemThemeIcons>(c.theme, c.searchPaths);
+    const ZemIconFiles files = c.lookup->find(name);
+    if (!files.files.isEmpty()) {
+        auto *engine = new ZemThemeIconEngine(files);
+        const QIcon icon(engine);
+        c.engines.insert(icon.cacheKey(), engine);
+        return icon;
+    }
+    return QIcon();
 }
 
 // Images outside any theme, in the legacy "pixmaps" folders of the data
@@ -116,16 +158,37 @@ QIcon ZemIcon::fromTheme(const QString &name, IconContext context, const QIcon &
     if (trimmed.contains(QLatin1Char('/')))
         return fallback;
 
-    IconCache &c = cache();
-    const QString theme = QIcon::themeName();
-    const QStringList searchPaths = QIcon::themeSearchPaths();
-    if (theme != c.theme || searchPaths != c.searchPaths) {
-        c.icons.clear();
-        c.theme = theme;
-        c.searchPaths = searchPaths;
-    }
+    IconCache &c = currentCache();
     auto it = c.icons.constFind(trimmed);
     if (it == c.icons.constEnd())
         it = c.icons.insert(trimmed, lookUp(trimmed));
     return it->isNull() ? fallback : *it;
+}
+
+void ZemIcon::prepare()
+{
+    IconCache &c = currentCache();
+    if (c.lookup || c.reading.valid())
+        return;
+    auto lookup = std::make_unique<ZemThemeIcons>(c.theme, c.searchPaths);
+    c.reading = std::async(std::launch::async, [lookup = std::move(lookup)]() mutable {
+        lookup->readThemes();
+        return std::move(lookup);
+    });
+}
+
+void ZemIcon::preload(const QList<QIcon> &icons, const QSize &size)
+{
+    const IconCache &c = cache();
+    if (c.engines.isEmpty())
+        return;
+    auto *app = qobject_cast<QGuiApplication *>(QCoreApplication::instance());
+    const qreal ratio = app && QCoreApplication::testAttribute(Qt::AA_UseHighDpiPixmaps)
+                            ? app->devicePixelRatio()
+                            : qreal(1.0);
+    for (const QIcon &icon : icons) {
+        ZemThemeIconEngine *engine = c.engines.value(icon.cacheKey());
+        if (engine)
+            engine->load(engine->actualSize(size, QIcon::Normal, QIcon::Off) * ratio);
+    }
 }

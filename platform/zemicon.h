@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QIcon>
+#include <QList>
+#include <QSize>
 #include <QString>
 
 class ZemIcon
@@ -34,4 +36,13 @@ public:
     // paths change, so that asking again for each row is cheap.  GUI thread
     // only.
     static QIcon fromTheme(const QString &name, IconContext context, const QIcon &fallback = QIcon());
+
+    // Starts reading the current icon theme's folders and caches on another
+    // thread; the next fromTheme() waits for it if it is still running.
+    static void prepare();
+
+    // Starts reading the theme images that `icons` (from fromTheme) show at
+    // `size` on other threads, so that drawing them the first time does not
+    // read them one after the other.  Other icons are left alone.
+    static void preload(const QList<QIcon> &icons, const QSize &size);
 };

@@ -2,6 +2,8 @@
 #include "cataloguereader.h"
 #include "mainwindow.h"
 #include "qtsingleapplication.h"
+#include "warmup.h"
+#include "zemicon.h"
 #include "zeminit.h"
 
 #include <QIcon>
@@ -15,20 +17,25 @@ int main(int argc, char **argv)
     const bool chooseGl = !qEnvironmentVariableIsSet("QT_XCB_GL_INTEGRATION");
     if (chooseGl)
         qputenv("QT_XCB_GL_INTEGRATION", "none");
+    // Fonts, Qt's plugins and the icon theme are read on another thread
+    // while the window is built.
+    WarmUp warmUp;
     QtSingleApplication app(argc, argv, true);
     if (app.isRunning()) {
         app.sendMessage(QStringLiteral("raise"), 5000);
         return 1;
     }
 
-    // The catalogue is read on other threads while the window is built.
+    warmUp.applicationReady();
+    // And so is the catalogue.
     CatalogueReader reader;
     reader.start();
 
     zemInit("1.1.4", "Control center");
-    QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("preferences-system"), QIcon()));
+    ZemIcon::prepare();
 
     MainWindow window;
+    QApplication::setWindowIcon(ZemIcon::fromTheme(QStringLiteral("preferences-system"), ZemIcon::Applications));
     app.setActivationWindow(&window, true);
     window.show();
 
@@ -36,8 +43,10 @@ int main(int argc, char **argv)
     {
         // The desktop-file entries, then the package entries.
         const AppEntryList catalogue = reader.catalogue();
-        // The plugin has made its choice with the first window; the reading
-        // threads, which must not see the environment change, are done.
+        // The plugin has made its choice with the first window.  The other
+        // threads, which must not see the environment change, are done: the
+        // first theme icon waited for the icon theme's.
+        warmUp.wait();
         if (chooseGl)
             qunsetenv("QT_XCB_GL_INTEGRATION");
         window.setEntries(catalogue);

@@ -8,6 +8,8 @@
 #include "zemuidesktopentry.h"
 
 #include <QDir>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QLocale>
 #include <QMessageBox>
 #include <QMouseEvent>
@@ -55,6 +57,16 @@ void ApplicationListWidget::setEntries(const QVariantList &categoryData)
     const QString nameKey = QStringLiteral("Name[%1]").arg(lang);
     const QString commentKey = QStringLiteral("Comment[%1]").arg(lang);
 
+    // The icons that can be on the screen at once are read ahead, side by
+    // side, while the list is laid out.
+    int onScreen = categoryData.size();
+    if (const QScreen *screen = QGuiApplication::primaryScreen()) {
+        const QSize area = screen->size();
+        const QSize cell = gridSize().expandedTo(QSize(1, 1));
+        onScreen = (area.width() / cell.width() + 1) * (area.height() / cell.height() + 1);
+    }
+    QList<QIcon> shown;
+
     for (const QVariant &data : categoryData) {
         const AppEntry entry = data.toMap();
         const QString name = entry.value(QStringLiteral("Name")).toString();
@@ -79,7 +91,10 @@ void ApplicationListWidget::setEntries(const QVariantList &categoryData)
         item->setData(Qt::UserRole, entry);
 
         addItem(item);
+        if (shown.size() < onScreen)
+            shown.append(icon);
     }
+    ZemIcon::preload(shown, iconSize());
 }
 
 void ApplicationListWidget::mouseMoveEvent(QMouseEvent *event)

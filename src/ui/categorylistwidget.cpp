@@ -112,6 +112,7 @@ void CategoryListWidget::applyFilter(const QString &filter)
     // The rows are filled completely, members included, before they join the
     // list: a change to an item that is already in a view costs a pass over it.
     QVector<QListWidgetItem *> rows;
+    QList<QIcon> icons;
     QVector<QVariantList> members;
     QHash<QString, int> groups;
 
@@ -120,6 +121,7 @@ void CategoryListWidget::applyFilter(const QString &filter)
             continue;
         const QIcon icon = ZemIcon::fromTheme(facts.icon, ZemIcon::Applications, QIcon());
         QListWidgetItem *row = new QListWidgetItem(icon, facts.name);
+        icons.append(icon);
         // A later category of the same group takes the members.
         groups.insert(facts.group, rows.size());
         row->setData(Qt::UserRole, facts.entry);
@@ -151,6 +153,10 @@ void CategoryListWidget::applyFilter(const QString &filter)
         else
             delete row;
     }
+
+    // Read side by side ahead of drawing; a category that the filter
+    // removed costs nothing to read.
+    ZemIcon::preload(icons, iconSize());
 
     if (count() > 0) {
         setCurrentItem(nullptr);

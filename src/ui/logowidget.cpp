@@ -92,9 +92,12 @@ void LogoWidget::paintEvent(QPaintEvent *)
     const QFontMetrics metrics(font);
     painter.drawText(QPointF(150.0, h / 2 + metrics.xHeight() / 2), tr("Control center"));
 
-    // The line pattern goes on to the right edge, over the end of the title.
-    for (int x = m_left.width(); x < w; ++x)
-        painter.drawImage(x, 0, m_right);
+    // The line pattern goes on to the right edge, over the end of the title:
+    // the one-pixel-wide image repeated in every column.
+    if (w > m_left.width()) {
+        painter.setBrushOrigin(0, 0);
+        painter.fillRect(QRect(m_left.width(), 0, w - m_left.width(), m_right.height()), QBrush(m_right));
+    }
 
     painter.end();
 }

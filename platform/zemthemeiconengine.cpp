@@ -1,0 +1,196 @@
+#include "zemthemeiconengine.h"
+
+#include <QApplication>
+#include <QImageReader>
+#include <QPainter>
+#include <QPalette>
+#include <QStyle>
+#include <QStyleOption>
+#include <QThreadPool>
+#include <QtMath>
+
+#include <algorithm>
+#include <memory>
+
+namespace {
+
+// The image of `path` as a pixmap of at most `size` holds it: read whole,
+// in the pixel format the raster pixmaps use, and scaled down smoothly
+// when it is larger, keeping its proportions.  Safe on any thread.
+QImage readBitmap(const QString &path, const QSize &size)
+{
+    QImageReader reader(path);
+    QImage image = reader.read();
+    if (image.isNull())
+        return image;
+    if (image.hasAlphaChannel()) {
+        if (image.format() != QImage::Format_ARGB32_Premultiplied)
+            image = std::move(image).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    } else if (image.format() != QImage::Format_RGB32) {
+        image = std::move(image).convertToFormat(QImage::Format_RGB32);
+    }
+    QSize actual = image.size();
+    if (actual.width() > size.width() || actual.height() > size.height()) {
+        actual.scale(size, Qt::KeepAspectRatio);
+        image = image.scaled(actual, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    }
+    return image;
+}
+
+QString sizeKey(const QString &path, const QSize &size)
+{
+    return path + QLatin1Char('@') + QString::number(size.width()) + QLatin1Char('x')
+           + QString::number(size.height());
+}
+
+// What the style makes of a pixmap for a mode other than Normal (greyed out
+// when disabled, tinted when selected), as for any other icon.
+QPixmap styled(const QPixmap &pixmap, QIcon::Mode mode)
+{
+    if (mode == QIcon::Normal || pixmap.isNull())
+        return pixmap;
+    auto *app = qobject_cast<QApplication *>(QCoreApplication::instance());
+    if (!app)
+        return pixmap;
+    QStyleOption option(0);
+    option.palette = QGuiApplication::palette();
+    return QApplication::style()->generatedIconPixmap(mode, pixmap, &option);
+}
+
+} // namespace
+
+ZemThemeIconEngine::ZemThemeIconEngine(const ZemIconFiles &files)
+    : m_files(files)
+{
+}
+
+ZemThemeIconEngine::~ZemThemeIconEngine() = default;
+
+QSize ZemThemeIconEngine::actualSize(const QSize &size, QIcon::Mode, QIcon::State)
+{
+    const ZemIconFile *file = m_files.fileForSize(qMin(size.width(), size.height()));
+    if (!file)
+        return QSize(0, 0);
+    if (file->dir.type == ZemIconDir::Scalable)
+        return size;
+    // As the toolkit has it: the folder's size, whatever its scale.
+    const int side = qMin(file->dir.size, qMin(size.width(), size.height()));
+    return QSize(side, side);
+}
+
+QPixmap ZemThemeIconEngine::bitmap(const ZemIconFile &file, const QSize &size)
+{
+    const QString key = sizeKey(file.path, size);
+    auto ready = m_pixmaps.constFind(key);
+    if (ready != m_pixmaps.constEnd())
+        return *ready;
+
+    QImage image;
+    auto reading = m_reading.find(key);
+    if (reading != m_reading.end()) {
+        image = reading->get();
+        m_reading.erase(reading);
+    } else {
+        image = readBitmap(file.path, size);
+    }
+    const QPixmap pixmap = QPixmap::fromImage(std::move(image), Qt::NoFormatConversion);
+    m_pixmaps.insert(key, pixmap);
+    return pixmap;
+}
+
+QPixmap ZemThemeIconEngine::pixmap(const QSize &size, QIcon::Mode mode, QIcon::State state)
+{
+    return pixmapOf(m_files.fileForSize(qMin(size.width(), size.height())), size, mode, state);
+}
+
+QPixmap ZemThemeIconEngine::pixmapOf(const ZemIconFile *file, const QSize &size, QIcon::Mode mode,
+                                     QIcon::State state)
+{
+    if (!file)
+        return QPixmap();
+    if (file->scalable) {
+        auto svg = m_svg.find(file->path);
+        if (svg == m_svg.end())
+            svg = m_svg.insert(file->path, QIcon(file->path));
+        return svg->pixmap(size, mode, state);
+    }
+    const QPixmap normal = bitmap(*file, size);
+    if (mode == QIcon::Normal)
+        return normal;
+    const QString key = sizeKey(file->path, size) + QLatin1Char('/') + QString::number(int(mode))
+                        + QLatin1Char('/') + QString::number(QGuiApplication::palette().cacheKey());
+    auto cached = m_pixmaps.constFind(key);
+    if (cached != m_pixmaps.constEnd())
+        return *cached;
+    const QPixmap pixmap = styled(normal, mode);
+    m_pixmaps.insert(key, pixmap);
+    return pixmap;
+}
+
+void ZemThemeIconEngine::paint(QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State state)
+{
+    const qreal ratio = QCoreApplication::testAttribute(Qt::AA_UseHighDpiPixmaps)
+                            ? painter->device()->devicePixelRatioF()
+                            : qreal(1.0);
+    painter->drawPixmap(rect, pixmap(rect.size() * ratio, mode, state));
+}
+
+QList<QSize> ZemThemeIconEngine::availableSizes(QIcon::Mode, QIcon::State) const
+{
+    QList<QSize> sizes;
+    sizes.reserve(m_files.files.size());
+    for (const ZemIconFile &file : m_files.files)
+        sizes.append(QSize(file.dir.size, file.dir.size));
+    return sizes;
+}
+
+QString ZemThemeIconEngine::iconName() const
+{
+    return m_files.name;
+}
+
+QString ZemThemeIconEngine::key() const
+{
+    return QStringLiteral("ZemThemeIconEngine");
+}
+
+QIconEngine *ZemThemeIconEngine::clone() const
+{
+    return new ZemThemeIconEngine(m_files);
+}
+
+void ZemThemeIconEngine::virtual_hook(int id, void *data)
+{
+    switch (id) {
+    case QIconEngine::IsNullHook:
+        *static_cast<bool *>(data) = m_files.files.isEmpty();
+        return;
+    case QIconEngine::ScaledPixmapHook: {
+        // The size is in device pixels; the folders are chosen for the scale.
+        auto &argument = *static_cast<QIconEngine::ScaledPixmapArgument *>(data);
+        const int scale = qMax(1, qCeil(argument.scale));
+        const int side = qMin(argument.size.width(), argument.size.height());
+        argument.pixmap = pixmapOf(m_files.fileForSize(side / scale, scale), argument.size, argument.mode,
+                                   argument.state);
+        return;
+    }
+    default:
+        QIconEngine::virtual_hook(id, data);
+    }
+}
+
+void ZemThemeIconEngine::load(const QSize &size)
+{
+    const ZemIconFile *file = m_files.fileForSize(qMin(size.width(), size.height()));
+    if (!file || file->scalable)
+        return;
+    const QString key = sizeKey(file->path, size);
+    if (m_pixmaps.contains(key) || m_reading.contains(key))
+        return;
+    auto promise = std::make_shared<std::promise<QImage>>();
+    m_reading.insert(key, promise->get_future().share());
+    const QString path = file->path;
+    QThreadPool::globalInstance()->start([promise, path, size] {
+        promise->set_value(readBitmap(path, size));
+    });
+}

@@ -1,0 +1,379 @@
+#include "zemthemeicons.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QIcon>
+#include <QImageReader>
+#include <QSettings>
+
+#include <climits>
+#include <cstdlib>
+#include <cstring>
+
+namespace {
+
+// The icon-theme.cache of a theme folder (the format that
+// gtk-update-icon-cache writes): a hash table from icon names to the
+// folders that hold an image of that name.  Only a cache that is newer than
+// its theme folder and every folder it lists is used.
+class IconCache
+{
+public:
+    explicit IconCache(const QString &themeDir)
+    {
+        const QFileInfo info(themeDir + QLatin1String("/icon-theme.cache"));
+        if (!info.exists() || info.lastModified() < QFileInfo(themeDir).lastModified())
+            return;
+        m_file.setFileName(info.absoluteFilePath());
+        if (!m_file.open(QIODevice::ReadOnly))
+            return;
+        m_size = quint32(qMin<qint64>(m_file.size(), UINT_MAX));
+        m_data = m_size ? m_file.map(0, m_size) : nullptr;
+        if (!m_data)
+            return;
+        m_valid = true;
+        if (read16(0) != 1) { // major version
+            m_valid = false;
+            return;
+        }
+        const QDateTime cacheTime = info.lastModified();
+        const quint32 dirList = read32(8);
+        const quint32 dirCount = read32(dirList);
+        for (quint32 i = 0; m_valid && i < dirCount; ++i) {
+            const quint32 offset = read32(dirList + 4 + 4 * i);
+            const char *dir = string(offset);
+            if (!dir || cacheTime < QFileInfo(themeDir + QLatin1Char('/') + QString::fromUtf8(dir)).lastModified())
+                m_valid = false;
+        }
+    }
+
+    bool isValid() const { return m_valid; }
+
+    // The folders (relative to the theme folder) that hold `name`.
+    QVector<QString> lookUp(const QString &name)
+    {
+        QVector<QString> dirs;
+        if (!m_valid || name.isEmpty())
+            return dirs;
+        const QByteArray key = name.toUtf8();
+        const quint32 hashTable = read32(4);
+        const quint32 buckets = read32(hashTable);
+        if (!m_valid || buckets == 0) {
+            m_valid = false;
+            return dirs;
+        }
+        quint32 node = read32(hashTable + 4 + (hash(key.constData()) % buckets) * 4);
+        // A node past the end ends the chain; a damaged cache could link its
+        // nodes in a ring.
+        for (int steps = 0; m_valid && node > 0 && m_size >= 12 && node <= m_size - 12 && steps < 100000; ++steps) {
+            const char *nodeName = string(read32(node + 4));
+            if (nodeName && std::strcmp(nodeName, key.constData()) == 0) {
+                const quint32 dirList = read32(8);
+                const quint32 dirCount = read32(dirList);
+                const quint32 images = read32(node + 8);
+                const quint32 imageCount = read32(images);
+                for (quint32 i = 0; m_valid && i < imageCount; ++i) {
+                    const quint32 dirIndex = read16(images + 4 + 8 * i);
+                    if (dirIndex >= dirCount) {
+                        m_valid = false;
+                        break;
+                    }
+                    const char *dir = string(read32(dirList + 4 + 4 * dirIndex));
+                    if (dir)
+                        dirs.append(QString::fromUtf8(dir));
+                }
+                return dirs;
+            }
+            node = read32(node);
+        }
+        return dirs;
+    }
+
+private:
+    static quint32 hash(const char *p)
+    {
+        quint32 h = quint32(static_cast<signed char>(*p));
+        if (*p)
+            for (++p; *p; ++p)
+                h = (h << 5) - h + quint32(static_cast<signed char>(*p));
+        return h;
+    }
+
+    quint16 read16(quint32 offset)
+    {
+        // Values sit at offsets that are multiples of their size.
+        if (!m_valid || m_size < 2 || offset > m_size - 2 || (offset & 1)) {
+            m_valid = false;
+            return 0;
+        }
+        return quint16(m_data[offset] << 8 | m_data[offset + 1]);
+    }
+
+    quint32 read32(quint32 offset)
+    {
+        if (!m_valid || m_size < 4 || offset > m_size - 4 || (offset & 3)) {
+            m_valid = false;
+            return 0;
+        }
+        return quint32(m_data[offset]) << 24 | quint32(m_data[offset + 1]) << 16
+               | quint32(m_data[offset + 2]) << 8 | quint32(m_data[offset + 3]);
+    }
+
+    // A NUL-terminated string inside the file, or null.
+    const char *string(quint32 offset)
+    {
+        if (!m_valid || offset >= m_size)
+            return nullptr;
+        const void *end = std::memchr(m_data + offset, 0, m_size - offset);
+        if (!end) {
+            m_valid = false;
+            return nullptr;
+        }
+        return reinterpret_cast<const char *>(m_data + offset);
+    }
+
+    QFile m_file;
+    const uchar *m_data = nullptr;
+    quint32 m_size = 0;
+    bool m_valid = false;
+};
+
+int distance(const ZemIconDir &dir, int size, int scale)
+{
+    const int scaled = size * scale;
+    switch (dir.type) {
+    case ZemIconDir::Fixed:
+        return std::abs(dir.size * dir.scale - scaled);
+    case ZemIconDir::Scalable:
+        if (scaled < dir.minSize * dir.scale)
+            return dir.minSize * dir.scale - scaled;
+        if (scaled > dir.maxSize * dir.scale)
+            return scaled - dir.maxSize * dir.scale;
+        return 0;
+    case ZemIconDir::Threshold:
+        if (scaled < (dir.size - dir.threshold) * dir.scale)
+            return dir.minSize * dir.scale - scaled;
+        if (scaled > (dir.size + dir.threshold) * dir.scale)
+            return scaled - dir.maxSize * dir.scale;
+        return 0;
+    }
+    return INT_MAX;
+}
+
+bool matches(const ZemIconDir &dir, int size, int scale)
+{
+    if (dir.scale != scale)
+        return false;
+    switch (dir.type) {
+    case ZemIconDir::Fixed:
+        return dir.size == size;
+    case ZemIconDir::Scalable:
+        return size <= dir.maxSize && size >= dir.minSize;
+    case ZemIconDir::Threshold:
+        return size >= dir.size - dir.threshold && size <= dir.size + dir.threshold;
+    }
+    return false;
+}
+
+} // namespace
+
+const ZemIconFile *ZemIconFiles::fileForSize(int size, int scale) const
+{
+    for (const ZemIconFile &file : files) {
+        if (matches(file.dir, size, scale))
+            return &file;
+    }
+    const ZemIconFile *closest = nullptr;
+    int closestDistance = INT_MAX;
+    for (const ZemIconFile &file : files) {
+        const int d = distance(file.dir, size, scale);
+        if (d < closestDistance) {
+            closestDistance = d;
+            closest = &file;
+        }
+    }
+    return closest;
+}
+
+struct ZemThemeIcons::Theme
+{
+    bool valid = false;
+    QStringList contentDirs;
+    std::vector<std::unique_ptr<IconCache>> caches; // one per content folder
+    QVector<ZemIconDir> dirs;
+    QStringList parents;
+};
+
+ZemThemeIcons::ZemThemeIcons(const QString &themeName, const QStringList &searchPaths, bool svg)
+    : m_themeName(themeName)
+    , m_fallbackTheme(QIcon::fallbackThemeName())
+    , m_searchPaths(searchPaths)
+    , m_svg(svg ? 1 : 0)
+{
+}
+
+ZemThemeIcons::ZemThemeIcons(const QString &themeName, const QStringList &searchPaths)
+    : ZemThemeIcons(themeName, searchPaths, false)
+{
+    m_svg = -1;
+}
+
+ZemThemeIcons::~ZemThemeIcons() = default;
+
+ZemThemeIcons::Theme &ZemThemeIcons::theme(const QString &name)
+{
+    std::shared_ptr<Theme> &slot = m_themes[name];
+    if (slot)
+        return *slot;
+    slot = std::make_shared<Theme>();
+    Theme &theme = *slot;
+    for (const QString &searchPath : qAsConst(m_searchPaths)) {
+        const QString themeDir = searchPath + QLatin1Char('/') + name;
+        if (!QFileInfo(themeDir).isDir())
+            continue;
+        theme.contentDirs.append(themeDir);
+        theme.caches.push_back(std::make_unique<IconCache>(themeDir));
+        if (theme.valid)
+            continue;
+        const QString index = themeDir + QLatin1String("/index.theme");
+        if (!QFileInfo::exists(index))
+            continue;
+        theme.valid = true;
+        // Every group with a size is a folder of the theme.
+        const QSettings reader(index, QSettings::IniFormat);
+        const QStringList keys = reader.allKeys();
+        for (const QString &key : keys) {
+            if (!key.endsWith(QLatin1String("/Size")))
+                continue;
+            const int size = reader.value(key).toInt();
+            if (!size)
+                continue;
+            ZemIconDir dir;
+            dir.path = key.left(key.size() - 5);
+            dir.size = size;
+            const QString type = reader.value(dir.path + QLatin1String("/Type")).toString();
+            dir.type = type == QLatin1String("Fixed")      ? ZemIconDir::Fixed
+                       : type == QLatin1String("Scalable") ? ZemIconDir::Scalable
+                                                           : ZemIconDir::Threshold;
+            dir.threshold = reader.value(dir.path + QLatin1String("/Threshold"), 2).toInt();
+            dir.minSize = reader.value(dir.path + QLatin1String("/MinSize"), size).toInt();
+            dir.maxSize = reader.value(dir.path + QLatin1String("/MaxSize"), size).toInt();
+            dir.scale = reader.value(dir.path + QLatin1String("/Scale"), 1).toInt();
+            theme.dirs.append(dir);
+        }
+        theme.parents = reader.value(QStringLiteral("Icon Theme/Inherits")).toStringList();
+        theme.parents.removeAll(QString());
+    }
+    // A theme without an index has no parents either.
+    if (!theme.valid)
+        return theme;
+    if (theme.parents.isEmpty() && !m_fallbackTheme.isEmpty())
+        theme.parents.append(m_fallbackTheme);
+    if (!theme.parents.contains(QLatin1String("hicolor")))
+        theme.parents.append(QStringLiteral("hicolor"));
+    return theme;
+}
+
+void ZemThemeIcons::readThemes()
+{
+    if (m_svg < 0)
+        m_svg = QImageReader::supportedImageFormats().contains("svg") ? 1 : 0;
+    if (m_themeName.isEmpty())
+        return;
+    QStringList pending{m_themeName};
+    QStringList seen;
+    while (!pending.isEmpty()) {
+        const QString name = pending.takeFirst().trimmed();
+        if (seen.contains(name))
+            continue;
+        seen.append(name);
+        Theme &read = theme(name);
+        if (!read.valid)
+            pending.append(m_fallbackTheme);
+        pending += read.parents;
+    }
+}
+
+ZemIconFiles ZemThemeIcons::find(const QString &name)
+{
+    if (m_themeName.isEmpty() || name.isEmpty())
+        return ZemIconFiles();
+    if (m_svg < 0)
+        m_svg = QImageReader::supportedImageFormats().contains("svg") ? 1 : 0;
+    QStringList visited;
+    return findIn(m_themeName, name, visited);
+}
+
+ZemIconFiles ZemThemeIcons::findIn(const QString &themeName, const QString &name, QStringList &visited)
+{
+    ZemIconFiles found;
+    visited.append(themeName);
+
+    Theme *current = &theme(themeName);
+    if (!current->valid)
+        current = &theme(m_fallbackTheme);
+
+    // "a-b-c", then "a-b", then "a", in this theme.
+    QString wanted = name;
+    for (;;) {
+        const QString png = wanted + QLatin1String(".png");
+        const QString svg = wanted + QLatin1String(".svg");
+        for (int i = 0; i < current->contentDirs.size(); ++i) {
+            QVector<ZemIconDir> dirs = current->dirs;
+            IconCache &cache = *current->caches[size_t(i)];
+            if (cache.isValid()) {
+                const QVector<QString> listed = cache.lookUp(wanted);
+                if (cache.isValid()) {
+                    const QVector<ZemIconDir> all = dirs;
+                    dirs.clear();
+                    for (const QString &path : listed) {
+                        for (const ZemIconDir &dir : all) {
+                            if (dir.path == path) {
+                                dirs.append(dir);
+                                break;
+                            }
+                        }
+                    }
+                }
+            }
+            const QString contentDir = current->contentDirs.at(i) + QLatin1Char('/');
+            for (const ZemIconDir &dir : qAsConst(dirs)) {
+                const QString folder = contentDir + dir.path + QLatin1Char('/');
+                ZemIconFile file;
+                file.dir = dir;
+                file.path = folder + png;
+                if (QFileInfo::exists(file.path)) {
+                    // Bitmaps come before SVG images, the last found first.
+                    found.files.prepend(file);
+                } else if (m_svg > 0) {
+                    file.path = folder + svg;
+                    file.scalable = true;
+                    if (QFileInfo::exists(file.path))
+                        found.files.append(file);
+                }
+            }
+        }
+        if (!found.files.isEmpty()) {
+            found.name = wanted;
+            break;
+        }
+        const int dash = wanted.lastIndexOf(QLatin1Char('-'));
+        if (dash < 0)
+            break;
+        wanted.truncate(dash);
+    }
+
+    if (found.files.isEmpty()) {
+        const QStringList parents = current->parents;
+        for (const QString &parent : parents) {
+            const QString trimmed = parent.trimmed();
+            if (!visited.contains(trimmed))
+                found = findIn(trimmed, name, visited);
+            if (!found.files.isEmpty())
+                break;
+        }
+    }
+    return found;
+}

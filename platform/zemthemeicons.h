@@ -1,0 +1,77 @@
+#pragma once
+
+#include <QHash>
+#include <QString>
+#include <QStringList>
+#include <QVector>
+
+#include <memory>
+
+// One folder of an icon theme, as its index.theme describes it.
+struct ZemIconDir
+{
+    enum Type { Fixed, Scalable, Threshold };
+
+    QString path; // relative to the theme's folder, e.g. "48x48/apps"
+    int size = 0;
+    int minSize = 0;
+    int maxSize = 0;
+    int threshold = 2;
+    int scale = 1;
+    Type type = Threshold;
+};
+
+// One image of a theme icon: its file and the folder it lives in.
+struct ZemIconFile
+{
+    QString path;
+    ZemIconDir dir;
+    bool scalable = false; // an SVG image, drawn at any size
+};
+
+// The images of one icon name in an icon theme: what the toolkit's own
+// freedesktop.org theme lookup finds, found the same way.
+struct ZemIconFiles
+{
+    QString name; // the name found; a shorter one after dropping "-..." parts
+    QVector<ZemIconFile> files; // bitmaps first, then SVG images
+
+    // The file to draw at `size` device pixels for `scale`: one whose folder
+    // is made for that size, else the one closest in size.
+    const ZemIconFile *fileForSize(int size, int scale = 1) const;
+};
+
+// Icon lookup in the freedesktop.org icon themes under a set of search
+// paths: the theme's index.theme, its parents ("Inherits", then "hicolor"),
+// the icon-theme.cache files that say which folders hold a name, and the
+// shortening of "a-b-c" to "a-b" and "a" within a theme.  Themes are read
+// once per lookup object, when first needed or by readThemes().  Made on the
+// GUI thread; used by one thread at a time.
+class ZemThemeIcons
+{
+public:
+    // `svg`: whether SVG images can be drawn; without it, Qt's image format
+    // plugins are asked when first needed.
+    ZemThemeIcons(const QString &themeName, const QStringList &searchPaths, bool svg);
+    ZemThemeIcons(const QString &themeName, const QStringList &searchPaths);
+    ~ZemThemeIcons();
+
+    ZemThemeIcons(const ZemThemeIcons &) = delete;
+    ZemThemeIcons &operator=(const ZemThemeIcons &) = delete;
+
+    ZemIconFiles find(const QString &name);
+
+    // Reads the theme and every theme it falls back on now.
+    void readThemes();
+
+private:
+    struct Theme;
+    Theme &theme(const QString &name);
+    ZemIconFiles findIn(const QString &themeName, const QString &name, QStringList &visited);
+
+    QString m_themeName;
+    QString m_fallbackTheme;
+    QStringList m_searchPaths;
+    int m_svg; // -1 until known
+    QHash<QString, std::shared_ptr<Theme>> m_themes;
+};

@@ -1,0 +1,50 @@
+#include "warmup.h"
+
+#include <QFont>
+#include <QFontDatabase>
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QImageReader>
+#include <QThread>
+
+#include <fontconfig/fontconfig.h>
+
+WarmUp::WarmUp()
+{
+    m_thread.reset(QThread::create([application = m_application.get_future()]() mutable {
+        FcInit();
+        if (!application.get())
+            return;
+        QImageReader::supportedImageFormats();
+        // The database, and the fallback families of the fonts the window
+        // uses: the application's font and the banner's larger one.
+        QFontDatabase().families();
+        QFont font = QGuiApplication::font();
+        QFontMetrics(font).height();
+        font.setPointSize(24);
+        QFontMetrics(font).xHeight();
+    }));
+    m_thread->start();
+}
+
+WarmUp::~WarmUp()
+{
+    wait();
+}
+
+void WarmUp::applicationReady()
+{
+    if (m_told)
+        return;
+    m_told = true;
+    m_application.set_value(true);
+}
+
+void WarmUp::wait()
+{
+    if (!m_told) {
+        m_told = true;
+        m_application.set_value(false);
+    }
+    m_thread->wait();
+}
