@@ -6,6 +6,8 @@
 #include <QPalette>
 #include <QStyle>
 #include <QStyleOption>
+#include <QMutex>
+#include <QQueue>
 #include <QThreadPool>
 #include <QtMath>
 
@@ -35,6 +37,55 @@ QImage readBitmap(const QString &path, const QSize &size)
         image = image.scaled(actual, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     }
     return image;
+}
+
+// Images to be read ahead, taken in turn by at most MaxReaders tasks on the
+// global thread pool: a few threads are enough to read what one screen
+// shows, and each thread costs its stack and its memory arena.
+struct Reading
+{
+    std::shared_ptr<std::promise<QImage>> promise;
+    QString path;
+    QSize size;
+};
+
+constexpr int MaxReaders = 4;
+
+struct ReadQueue
+{
+    QMutex mutex;
+    QQueue<Reading> pending;
+    int readers = 0;
+};
+
+ReadQueue &readQueue()
+{
+    static ReadQueue queue;
+    return queue;
+}
+
+void readAhead(Reading reading)
+{
+    ReadQueue &queue = readQueue();
+    const QMutexLocker lock(&queue.mutex);
+    queue.pending.enqueue(std::move(reading));
+    if (queue.readers >= MaxReaders)
+        return;
+    ++queue.readers;
+    QThreadPool::globalInstance()->start([&queue] {
+        for (;;) {
+            Reading next;
+            {
+                const QMutexLocker lock(&queue.mutex);
+                if (queue.pending.isEmpty()) {
+                    --queue.readers;
+                    return;
+                }
+                next = queue.pending.dequeue();
+            }
+            next.promise->set_value(readBitmap(next.path, next.size));
+        }
+    });
 }
 
 QString sizeKey(const QString &path, const QSize &size)
@@ -189,8 +240,5 @@ void ZemThemeIconEngine::load(const QSize &size)
         return;
     auto promise = std::make_shared<std::promise<QImage>>();
     m_reading.insert(key, promise->get_future().share());
-    const QString path = file->path;
-    QThreadPool::globalInstance()->start([promise, path, size] {
-        promise->set_value(readBitmap(path, size));
-    });
+    readAhead(Reading{promise, file->path, size});
 }

@@ -32,7 +32,7 @@ public:
     QIconEngine *clone() const override;
     void virtual_hook(int id, void *data) override;
 
-    // Starts reading the image that pixmap(size) will draw, on the global
+    // Starts reading the image that pixmap(size) will draw on the global
     // thread pool, unless it is read already.
     void load(const QSize &size);
 

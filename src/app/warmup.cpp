@@ -5,6 +5,7 @@
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QImageReader>
+#include <QMimeDatabase>
 #include <QThread>
 
 #include <fontconfig/fontconfig.h>
@@ -16,6 +17,8 @@ WarmUp::WarmUp()
         if (!application.get())
             return;
         QImageReader::supportedImageFormats();
+        // The MIME types, which icon names of file types are looked up in.
+        QMimeDatabase().mimeTypeForName(QStringLiteral("text/plain"));
         // The database, and the fallback families of the fonts the window
         // uses: the application's font and the banner's larger one.
         QFontDatabase().families();

@@ -8,8 +8,8 @@ class QThread;
 // Does on another thread, while the application and its window are being
 // built, the work that would otherwise hold up the first paint: reading
 // fontconfig's configuration (from the start), then, once the QApplication
-// exists, listing Qt's image format plugins, loading its font database and
-// matching the fonts the window draws with.  All of it is shared,
+// exists, listing Qt's image format plugins, opening the MIME database,
+// loading the font database and matching the fonts the window draws with.  All of it is shared,
 // thread-safe state inside fontconfig and Qt; nothing is handed back.
 class WarmUp
 {
