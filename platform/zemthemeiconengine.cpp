@@ -8,6 +8,7 @@
 #include <QStyleOption>
 #include <QMutex>
 #include <QQueue>
+#include <QThread>
 #include <QThreadPool>
 #include <QtMath>
 
@@ -39,9 +40,9 @@ QImage readBitmap(const QString &path, const QSize &size)
     return image;
 }
 
-// Images to be read ahead, taken in turn by at most MaxReaders tasks on the
-// global thread pool: a few threads are enough to read what one screen
-// shows, and each thread costs its stack and its memory arena.
+// Images to be read ahead, taken in turn by a few tasks on the global
+// thread pool: a few threads are enough to read what one screen shows, and
+// each thread costs its stack and its memory arena.
 struct Reading
 {
     std::shared_ptr<std::promise<QImage>> promise;
@@ -49,7 +50,11 @@ struct Reading
     QSize size;
 };
 
-constexpr int MaxReaders = 4;
+int maxReaders()
+{
+    static const int readers = qBound(1, QThread::idealThreadCount(), 8);
+    return readers;
+}
 
 struct ReadQueue
 {
@@ -69,7 +74,7 @@ void readAhead(Reading reading)
     ReadQueue &queue = readQueue();
     const QMutexLocker lock(&queue.mutex);
     queue.pending.enqueue(std::move(reading));
-    if (queue.readers >= MaxReaders)
+    if (queue.readers >= maxReaders())
         return;
     ++queue.readers;
     QThreadPool::globalInstance()->start([&queue] {

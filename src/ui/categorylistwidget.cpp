@@ -121,7 +121,6 @@ void CategoryListWidget::applyFilter(const QString &filter)
             continue;
         const QIcon icon = ZemIcon::fromTheme(facts.icon, ZemIcon::Applications, QIcon());
         QListWidgetItem *row = new QListWidgetItem(icon, facts.name);
-        icons.append(icon);
         // A later category of the same group takes the members.
         groups.insert(facts.group, rows.size());
         row->setData(Qt::UserRole, facts.entry);
@@ -148,15 +147,13 @@ void CategoryListWidget::applyFilter(const QString &filter)
         if (!members.at(i).isEmpty())
             row->setData(Qt::UserRole + 1, members.at(i));
         // With a filter, a row stays for its own name or for a matching member.
-        if (filter.isEmpty() || !members.at(i).isEmpty() || row->text().contains(filter, Qt::CaseInsensitive))
+        if (filter.isEmpty() || !members.at(i).isEmpty() || row->text().contains(filter, Qt::CaseInsensitive)) {
             addItem(row);
-        else
+            icons.append(row->icon());
+        } else {
             delete row;
+        }
     }
-
-    // Read side by side ahead of drawing; a category that the filter
-    // removed costs nothing to read.
-    ZemIcon::preload(icons, iconSize());
 
     if (count() > 0) {
         setCurrentItem(nullptr);
@@ -164,6 +161,10 @@ void CategoryListWidget::applyFilter(const QString &filter)
     } else {
         slotCurrentItemChanged(nullptr, nullptr);
     }
+
+    // The rows' icons are read ahead side by side, after the entry list's:
+    // those are larger.
+    ZemIcon::preload(icons, iconSize());
 }
 
 void CategoryListWidget::slotCurrentItemChanged(QListWidgetItem *item, QListWidgetItem *)
