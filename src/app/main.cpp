@@ -17,25 +17,30 @@ int main(int argc, char **argv)
     const bool chooseGl = !qEnvironmentVariableIsSet("QT_XCB_GL_INTEGRATION");
     if (chooseGl)
         qputenv("QT_XCB_GL_INTEGRATION", "none");
-    // Fonts, Qt's plugins and the icon theme are read on another thread
-    // while the window is built.
+    // The catalogue, the fonts, Qt's plugins and the icon theme are read on
+    // other threads while the application and its window are built.  A
+    // second start reads the catalogue for nothing, but only it waits for
+    // that.
+    CatalogueReader reader;
+    reader.start();
     WarmUp warmUp;
     QtSingleApplication app(argc, argv, true);
     if (app.isRunning()) {
         app.sendMessage(QStringLiteral("raise"), 5000);
         return 1;
     }
-
     warmUp.applicationReady();
-    // And so is the catalogue.
-    CatalogueReader reader;
-    reader.start();
 
     zemInit("1.1.4", "Control center");
     ZemIcon::prepare();
 
     MainWindow window;
-    QApplication::setWindowIcon(ZemIcon::fromTheme(QStringLiteral("preferences-system"), ZemIcon::Applications));
+    // The window system is given the icon in every size it has: they are
+    // read side by side.
+    const QIcon windowIcon = ZemIcon::fromTheme(QStringLiteral("preferences-system"), ZemIcon::Applications);
+    for (const QSize &size : windowIcon.availableSizes())
+        ZemIcon::preload({windowIcon}, size);
+    QApplication::setWindowIcon(windowIcon);
     app.setActivationWindow(&window, true);
     window.show();
 
