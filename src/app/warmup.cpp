@@ -16,16 +16,17 @@ WarmUp::WarmUp()
         FcInit();
         if (!application.get())
             return;
-        QImageReader::supportedImageFormats();
-        // The MIME types, which icon names of file types are looked up in.
-        QMimeDatabase().mimeTypeForName(QStringLiteral("text/plain"));
-        // The database, and the fallback families of the fonts the window
-        // uses: the application's font and the banner's larger one.
+        // The fonts first: the first widgets made wait for them.  The
+        // database, and the fallback families of the fonts the window uses:
+        // the application's font and the banner's larger one.
         QFontDatabase().families();
         QFont font = QGuiApplication::font();
         QFontMetrics(font).height();
         font.setPointSize(24);
         QFontMetrics(font).xHeight();
+        QImageReader::supportedImageFormats();
+        // The MIME types, which icon names of file types are looked up in.
+        QMimeDatabase().mimeTypeForName(QStringLiteral("text/plain"));
     }));
     m_thread->start();
 }
