@@ -197,7 +197,7 @@ def main():
     p.add_argument("--workloads", help="where cat-desktop and cat-large are (default: BUILD)")
     p.add_argument("--tools", default=os.path.join(ROOT, "..", "shared", "tools"),
                    help="folder with gen-catalogue and startup-time")
-    p.add_argument("--runs", type=int, default=7, help="start-up rounds (default 7)")
+    p.add_argument("--runs", type=int, default=15, help="start-up rounds (default 15)")
     p.add_argument("--reps", type=int, default=5, help="benchmark repetitions (default 5)")
     p.add_argument("--min-time", type=float, default=0.05,
                    help="seconds each benchmark repetition runs at least (default 0.05)")
