@@ -35,12 +35,7 @@ int main(int argc, char **argv)
     ZemIcon::prepare();
 
     MainWindow window;
-    // The window system is given the icon in every size it has: they are
-    // read side by side.
-    const QIcon windowIcon = ZemIcon::fromTheme(QStringLiteral("preferences-system"), ZemIcon::Applications);
-    for (const QSize &size : windowIcon.availableSizes())
-        ZemIcon::preload({windowIcon}, size);
-    QApplication::setWindowIcon(windowIcon);
+    QApplication::setWindowIcon(ZemIcon::fromTheme(QStringLiteral("preferences-system"), ZemIcon::Applications));
     app.setActivationWindow(&window, true);
     window.show();
 

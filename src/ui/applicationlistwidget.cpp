@@ -9,11 +9,11 @@
 
 #include <QDir>
 #include <QGuiApplication>
-#include <QScreen>
 #include <QLocale>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QProcess>
+#include <QScreen>
 
 ApplicationListWidget::ApplicationListWidget(QWidget *parent)
     : QListWidget(parent)
