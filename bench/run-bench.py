@@ -11,8 +11,8 @@ What `make bench` runs, once the Release build is there:
      workload: zempanel, the bare Qt floor (BUILD/bench/qtfloor) as Qt starts by
      default, the floor without Qt's OpenGL set-up, and xfce4-settings-manager when
      installed, interleaved: one run of each in turn, --runs rounds (each run in an
-     X server of its own after one warm-up run there); zempanel at the large
-     workload as well;
+     X server of its own after one warm-up run there); then zempanel at the large
+     workload, --runs runs on their own;
   4. the table: each figure's median, its floor and the ratio to it, the budget and
      whether it is met.  The raw figures go to BUILD/bench-results.json.
 
@@ -115,14 +115,17 @@ def startup(tools, build, workloads_dir, runs):
     xfce = shutil.which("xfce4-settings-manager")
     if xfce:
         commands.append(("xfce", desktop, [], [xfce]))
-    commands.append(("zempanel-large", large, [], [os.path.join(build, "zempanel")]))
+    # The large workload is measured after the interleaved rounds, not among
+    # them: a start that reads 160,000 names and keeps 140 MiB leaves the
+    # system busy for a while, which would slow whichever start came next.
+    phases = [commands, [("zempanel-large", large, [], [os.path.join(build, "zempanel")])]]
 
-    results = {label: [] for label, _, _, _ in commands}
+    results = {label: [] for phase in phases for label, _, _, _ in phase}
     tool = os.path.join(tools, "startup-time")
     with tempfile.TemporaryDirectory(prefix="run-bench.") as tmp:
-        for round_ in range(runs):
-            log("start-up round %d of %d" % (round_ + 1, runs))
-            for label, catalogue, extra, command in commands:
+        for phase, round_ in ((phase, round_) for phase in phases for round_ in range(runs)):
+            log("start-up round %d of %d (%s)" % (round_ + 1, runs, phase[0][0]))
+            for label, catalogue, extra, command in phase:
                 out = os.path.join(tmp, label + ".jsonl")
                 cmd = [tool, "--runs", "1", "--warmup", "1", "--catalogue", catalogue,
                        "--label", label, "--json", out] + extra + ["--"] + command
