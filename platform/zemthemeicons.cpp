@@ -206,18 +206,18 @@ struct ZemThemeIcons::Theme
     QStringList parents;
 };
 
-ZemThemeIcons::ZemThemeIcons(const QString &themeName, const QStringList &searchPaths, bool svg)
+ZemThemeIcons::ZemThemeIcons(const QString &themeName, const QStringList &searchPaths)
     : m_themeName(themeName)
     , m_fallbackTheme(QIcon::fallbackThemeName())
     , m_searchPaths(searchPaths)
-    , m_svg(svg ? 1 : 0)
 {
 }
 
-ZemThemeIcons::ZemThemeIcons(const QString &themeName, const QStringList &searchPaths)
-    : ZemThemeIcons(themeName, searchPaths, false)
+bool ZemThemeIcons::svg()
 {
-    m_svg = -1;
+    if (m_svg < 0)
+        m_svg = QImageReader::supportedImageFormats().contains("svg") ? 1 : 0;
+    return m_svg > 0;
 }
 
 ZemThemeIcons::~ZemThemeIcons() = default;
@@ -278,8 +278,7 @@ ZemThemeIcons::Theme &ZemThemeIcons::theme(const QString &name)
 
 void ZemThemeIcons::readThemes()
 {
-    if (m_svg < 0)
-        m_svg = QImageReader::supportedImageFormats().contains("svg") ? 1 : 0;
+    svg();
     if (m_themeName.isEmpty())
         return;
     QStringList pending{m_themeName};
@@ -300,8 +299,6 @@ ZemIconFiles ZemThemeIcons::find(const QString &name)
 {
     if (m_themeName.isEmpty() || name.isEmpty())
         return ZemIconFiles();
-    if (m_svg < 0)
-        m_svg = QImageReader::supportedImageFormats().contains("svg") ? 1 : 0;
     QStringList visited;
     return findIn(m_themeName, name, visited);
 }
@@ -318,8 +315,8 @@ ZemIconFiles ZemThemeIcons::findIn(const QString &themeName, const QString &name
     // "a-b-c", then "a-b", then "a", in this theme.
     QString wanted = name;
     for (;;) {
-        const QString png = wanted + QLatin1String(".png");
-        const QString svg = wanted + QLatin1String(".svg");
+        const QString pngName = wanted + QLatin1String(".png");
+        const QString svgName = wanted + QLatin1String(".svg");
         for (int i = 0; i < current->contentDirs.size(); ++i) {
             QVector<ZemIconDir> dirs = current->dirs;
             IconCache &cache = *current->caches[size_t(i)];
@@ -343,12 +340,12 @@ ZemIconFiles ZemThemeIcons::findIn(const QString &themeName, const QString &name
                 const QString folder = contentDir + dir.path + QLatin1Char('/');
                 ZemIconFile file;
                 file.dir = dir;
-                file.path = folder + png;
+                file.path = folder + pngName;
                 if (QFileInfo::exists(file.path)) {
                     // Bitmaps come before SVG images, the last found first.
                     found.files.prepend(file);
-                } else if (m_svg > 0) {
-                    file.path = folder + svg;
+                } else if (svg()) {
+                    file.path = folder + svgName;
                     file.scalable = true;
                     if (QFileInfo::exists(file.path))
                         found.files.append(file);

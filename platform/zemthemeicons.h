@@ -50,9 +50,6 @@ struct ZemIconFiles
 class ZemThemeIcons
 {
 public:
-    // `svg`: whether SVG images can be drawn; without it, Qt's image format
-    // plugins are asked when first needed.
-    ZemThemeIcons(const QString &themeName, const QStringList &searchPaths, bool svg);
     ZemThemeIcons(const QString &themeName, const QStringList &searchPaths);
     ~ZemThemeIcons();
 
@@ -68,10 +65,13 @@ private:
     struct Theme;
     Theme &theme(const QString &name);
     ZemIconFiles findIn(const QString &themeName, const QString &name, QStringList &visited);
+    // Whether SVG images can be drawn: asked of Qt's image format plugins
+    // when first needed.
+    bool svg();
 
     QString m_themeName;
     QString m_fallbackTheme;
     QStringList m_searchPaths;
-    int m_svg; // -1 until known
+    int m_svg = -1; // until known
     QHash<QString, std::shared_ptr<Theme>> m_themes;
 };
