@@ -1,5 +1,8 @@
 #include "warmup.h"
 
+#include "threadheap.h"
+
+#include <QDBusConnection>
 #include <QFont>
 #include <QFontDatabase>
 #include <QFontMetrics>
@@ -13,9 +16,14 @@
 WarmUp::WarmUp()
 {
     m_thread.reset(QThread::create([application = m_application.get_future()]() mutable {
+        reserveThreadHeap();
         FcInit();
         if (!application.get())
             return;
+        // The accessibility bridge connects to the session bus when the
+        // first item view is made, and the GUI thread waits for the
+        // connection; made here, the bridge finds it open.
+        QDBusConnection::sessionBus();
         // The fonts first: the first widgets made wait for them.  The
         // database, and the fallback families of the fonts the window uses:
         // the application's font and the banner's larger one.

@@ -2,6 +2,7 @@
 
 #include "desktopentries.h"
 #include "packageentries.h"
+#include "threadheap.h"
 
 #include <QThread>
 
@@ -23,10 +24,12 @@ void CatalogueReader::start()
     if (m_desktopThread)
         return;
     m_desktopThread.reset(QThread::create([this] {
+        reserveThreadHeap();
         m_desktop = loadDesktopEntries(m_applications);
         m_desktopDone = true;
     }));
     m_packageThread.reset(QThread::create([this] {
+        reserveThreadHeap();
         m_packages = reconfigurablePackages(m_dpkgInfo);
         m_packagesDone = true;
     }));
