@@ -1,5 +1,6 @@
 #include "zemthemeicons.h"
 
+#include <QBuffer>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -215,8 +216,14 @@ ZemThemeIcons::ZemThemeIcons(const QString &themeName, const QStringList &search
 
 bool ZemThemeIcons::svg()
 {
-    if (m_svg < 0)
-        m_svg = QImageReader::supportedImageFormats().contains("svg") ? 1 : 0;
+    // Whether a reader for SVG images can be had, asked of the one plugin
+    // that would read them: QImageReader::supportedImageFormats() would load
+    // every image format plugin and the libraries behind them.
+    if (m_svg < 0) {
+        QByteArray smallest("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"1\" height=\"1\"/>");
+        QBuffer buffer(&smallest);
+        m_svg = QImageReader(&buffer, "svg").canRead() ? 1 : 0;
+    }
     return m_svg > 0;
 }
 

@@ -65,8 +65,8 @@ private:
     struct Theme;
     Theme &theme(const QString &name);
     ZemIconFiles findIn(const QString &themeName, const QString &name, QStringList &visited);
-    // Whether SVG images can be drawn: asked of Qt's image format plugins
-    // when first needed.
+    // Whether SVG images can be drawn: asked of Qt's SVG image format
+    // plugin when first needed.
     bool svg();
 
     QString m_themeName;

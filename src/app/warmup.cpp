@@ -7,7 +7,6 @@
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QGuiApplication>
-#include <QImageReader>
 #include <QMimeDatabase>
 #include <QThread>
 
@@ -32,7 +31,6 @@ WarmUp::WarmUp()
         QFontMetrics(font).height();
         font.setPointSize(24);
         QFontMetrics(font).xHeight();
-        QImageReader::supportedImageFormats();
         // The MIME types, which icon names of file types are looked up in.
         QMimeDatabase().mimeTypeForName(QStringLiteral("text/plain"));
     }));
