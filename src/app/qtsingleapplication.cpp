@@ -8,7 +8,7 @@
 #include <QList>
 #include <QLocalServer>
 #include <QLocalSocket>
-#include <QLockFile>
+#include <QSysInfo>
 #include <QThread>
 #include <QTimer>
 #include <QWidget>
@@ -16,6 +16,8 @@
 
 #include <cerrno>
 #include <climits>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/types.h>
@@ -97,6 +99,69 @@ QString safeName(const QString &name)
     return result.isEmpty() ? QStringLiteral("app") : result;
 }
 
+// Takes the lock file at `path` for as long as the process lives: an
+// exclusive flock() on the open file, and a record lock for file systems
+// shared over a network, as Qt's QLockFile takes them.  The system lets go
+// of both when the process ends, however it ends, so a lock left by a killed
+// primary is simply taken over and a lock is never judged by its age.  The
+// holder removes the file before it lets go (releaseLock), so a lock taken
+// on a file that is no longer at `path` is let go and taken again.  The file
+// tells who holds it, in the form QLockFile writes (process id, program,
+// host).  Returns the open file, or -1 with *heldElsewhere telling whether
+// another process holds the lock or the file could not be used.
+int takeLock(const QByteArray &path, bool *heldElsewhere)
+{
+    *heldElsewhere = false;
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        const int fd = ::open(path.constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+        if (fd < 0)
+            return -1;
+        if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+            *heldElsewhere = errno == EWOULDBLOCK;
+            ::close(fd);
+            return -1;
+        }
+        struct stat opened;
+        struct stat named;
+        if (::fstat(fd, &opened) != 0 || ::lstat(path.constData(), &named) != 0
+            || opened.st_dev != named.st_dev || opened.st_ino != named.st_ino) {
+            ::close(fd); // removed by the holder we waited for
+            continue;
+        }
+        struct flock record = {};
+        record.l_type = F_WRLCK;
+        record.l_whence = SEEK_SET; // l_start 0, l_len 0: the whole file
+        if (::fcntl(fd, F_SETLK, &record) != 0) {
+            *heldElsewhere = errno == EACCES || errno == EAGAIN;
+            ::close(fd);
+            return -1;
+        }
+        const QByteArray owner = QByteArray::number(QCoreApplication::applicationPid()) + '\n'
+                                 + QCoreApplication::applicationName().toUtf8() + '\n'
+                                 + QSysInfo::machineHostName().toUtf8() + '\n';
+        if (::ftruncate(fd, 0) == 0) {
+            qint64 written = 0;
+            while (written < owner.size()) {
+                const ssize_t n = ::write(fd, owner.constData() + written, size_t(owner.size() - written));
+                if (n < 0 && errno == EINTR)
+                    continue;
+                if (n <= 0)
+                    break; // the lock holds all the same
+                written += n;
+            }
+        }
+        return fd;
+    }
+    return -1;
+}
+
+// Removes the lock file, then lets go of the lock.
+void releaseLock(const QByteArray &path, int fd)
+{
+    ::unlink(path.constData());
+    ::close(fd);
+}
+
 int remainingMs(const QDeadlineTimer &deadline)
 {
     const qint64 left = deadline.remainingTime();
@@ -137,7 +202,8 @@ public:
 
     QString id;
     QString serverName;               // full path of the socket; empty without a folder
-    QLockFile *lock = nullptr;        // held by the primary only
+    QByteArray lockPath;
+    int lockFd = -1;                  // the lock file, open in the primary only
     QLocalServer *server = nullptr;   // the primary's, when it could listen
     bool running = false;             // another process is the primary
     QPointer<QWidget> window;
@@ -227,16 +293,10 @@ QtSingleApplication::QtSingleApplication(int &argc, char **argv, bool GUIenabled
 
     const QString base = dir + QLatin1Char('/') + d->id;
     d->serverName = base + QStringLiteral(".socket");
-    d->lock = new QLockFile(base + QStringLiteral(".lock"));
-    // Never judge a lock by its age: a primary runs for days without touching
-    // it.  A lock whose owner process is gone is still taken over.
-    d->lock->setStaleLockTime(0);
-    if (!d->lock->tryLock(0)) {
-        d->running = d->lock->error() == QLockFile::LockFailedError;
-        delete d->lock;
-        d->lock = nullptr;
+    d->lockPath = QFile::encodeName(base + QStringLiteral(".lock"));
+    d->lockFd = takeLock(d->lockPath, &d->running);
+    if (d->lockFd < 0)
         return;
-    }
 
     // We are the primary.  A socket left by a primary that was killed would
     // keep listen() from working.
@@ -260,9 +320,8 @@ QtSingleApplication::~QtSingleApplication()
         d->server->close();
         delete d->server;
     }
-    if (d->lock)
-        d->lock->unlock();
-    delete d->lock;
+    if (d->lockFd >= 0)
+        releaseLock(d->lockPath, d->lockFd);
     delete d;
 }
 

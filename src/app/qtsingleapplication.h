@@ -5,7 +5,6 @@
 
 class QLocalServer;
 class QLocalSocket;
-class QLockFile;
 
 // A QApplication that runs at most once per user and program.
 //
