@@ -37,19 +37,22 @@ int main(int argc, char **argv)
     MainWindow window;
     QApplication::setWindowIcon(ZemIcon::fromTheme(QStringLiteral("preferences-system"), ZemIcon::Applications));
     app.setActivationWindow(&window, true);
-    window.show();
 
     int result;
     {
-        // The desktop-file entries, then the package entries.
+        // The desktop-file entries, then the package entries.  The rows are
+        // made before the window is shown, so that it is laid out once, with
+        // them, and nothing keeps the first paint waiting once the window is
+        // mapped.  Nothing is painted before the event loop runs either way.
         const AppEntryList catalogue = reader.catalogue();
+        window.setEntries(catalogue);
+        window.show();
         // The plugin has made its choice with the first window.  The other
         // threads, which must not see the environment change, are done: the
         // first theme icon waited for the icon theme's.
         warmUp.wait();
         if (chooseGl)
             qunsetenv("QT_XCB_GL_INTEGRATION");
-        window.setEntries(catalogue);
         result = app.exec();
     }
     return result;
