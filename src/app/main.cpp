@@ -40,19 +40,23 @@ int main(int argc, char **argv)
 
     int result;
     {
-        // The desktop-file entries, then the package entries.  The rows are
-        // made before the window is shown, so that it is laid out once, with
-        // them, and nothing keeps the first paint waiting once the window is
-        // mapped.  Nothing is painted before the event loop runs either way.
+        // The desktop-file entries, then the package entries.
         const AppEntryList catalogue = reader.catalogue();
-        window.setEntries(catalogue);
-        window.show();
-        // The plugin has made its choice with the first window.  The other
-        // threads, which must not see the environment change, are done: the
-        // first theme icon waited for the icon theme's.
+        // The plugin makes its OpenGL choice when the window's native window
+        // is made.  The other threads, which must not see the environment
+        // change, are done: the reading ones above, the warm-up one here,
+        // and the icon theme's, which the first theme icon waited for.  No
+        // image is read ahead before the rows are made.
+        window.winId();
         warmUp.wait();
         if (chooseGl)
             qunsetenv("QT_XCB_GL_INTEGRATION");
+        // The rows are made before the window is shown, so that it is laid
+        // out once, with them, and nothing keeps the first paint waiting once
+        // the window is mapped.  Nothing is painted before the event loop
+        // runs either way.
+        window.setEntries(catalogue);
+        window.show();
         result = app.exec();
     }
     return result;
