@@ -59,7 +59,7 @@ IconCache &currentCache()
     return c;
 }
 
-QIcon themeIcon(const QString &name, bool exact = false)
+QIcon themeIcon(const QString &name)
 {
     IconCache &c = cache();
     if (!c.lookup && c.reading.valid())
@@ -67,7 +67,7 @@ QIcon themeIcon(const QString &name, bool exact = false)
     if (!c.lookup)
         c.lookup = std::make_unique<ZemThemeIcons>(c.theme, c.searchPaths);
     const ZemIconFiles files = c.lookup->find(name);
-    if (!files.files.isEmpty() && (!exact || files.name == name)) {
+    if (!files.files.isEmpty()) {
         auto *engine = new ZemThemeIconEngine(files);
         const QIcon icon(engine);
         c.engines.insert(icon.cacheKey(), engine);
@@ -163,12 +163,6 @@ QIcon ZemIcon::fromTheme(const QString &name, IconContext context, const QIcon &
     if (it == c.icons.constEnd())
         it = c.icons.insert(trimmed, lookUp(trimmed));
     return it->isNull() ? fallback : *it;
-}
-
-QIcon ZemIcon::themeIcon(const QString &name)
-{
-    currentCache();
-    return ::themeIcon(name, true);
 }
 
 void ZemIcon::prepare()

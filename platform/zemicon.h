@@ -37,13 +37,6 @@ public:
     // only.
     static QIcon fromTheme(const QString &name, IconContext context, const QIcon &fallback = QIcon());
 
-    // The current icon theme's icon of exactly `name`, found as the
-    // toolkit's QIcon::fromTheme() finds it in the theme and the themes it
-    // falls back on; a null icon when they have none of that name (one found
-    // under a shorter name, with "-..." parts dropped, does not count).  No
-    // other folders are looked in.  GUI thread only.
-    static QIcon themeIcon(const QString &name);
-
     // Starts reading the current icon theme's folders and caches on another
     // thread; the next fromTheme() waits for it if it is still running.
     static void prepare();

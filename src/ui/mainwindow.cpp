@@ -2,7 +2,6 @@
 
 #include "applicationlistwidget.h"
 #include "categorylistwidget.h"
-#include "filterfieldstyle.h"
 #include "logowidget.h"
 #include "storedstate.h"
 #include "zemgeometry.h"
@@ -43,10 +42,6 @@ MainWindow::MainWindow()
     m_categoryList = new CategoryListWidget(leftPane);
 
     m_filter = new QLineEdit;
-    // The style goes with the window, after the field.
-    FilterFieldStyle *filterStyle = new FilterFieldStyle;
-    filterStyle->setParent(this);
-    m_filter->setStyle(filterStyle);
     m_filter->setPlaceholderText(tr("Filter"));
     m_filter->setClearButtonEnabled(true);
 
@@ -96,9 +91,6 @@ MainWindow::MainWindow()
 
 MainWindow::~MainWindow()
 {
-    // The field goes back to the application style before its own style
-    // goes with the window's children.
-    m_filter->setStyle(nullptr);
     QSettings settings;
     settings.setValue(QStringLiteral("WindowState"), saveState(0));
     settings.setValue(QStringLiteral("SplitterState"), m_splitter->saveState());
