@@ -17,8 +17,9 @@ int main(int argc, char **argv)
     const bool chooseGl = !qEnvironmentVariableIsSet("QT_XCB_GL_INTEGRATION");
     if (chooseGl)
         qputenv("QT_XCB_GL_INTEGRATION", "none");
-    // The catalogue, the fonts, Qt's plugins and the icon theme are read on
-    // other threads while the application and its window are built.  A
+    // The catalogue, the fonts, the session bus and the icon theme are
+    // made ready on other threads while the application and its window are
+    // built.  A
     // second start reads the catalogue for nothing, but only it waits for
     // that.
     CatalogueReader reader;
