@@ -255,6 +255,11 @@ class Session:
             "XDG_RUNTIME_DIR": self.runtime,
             "LANG": "C.UTF-8",
             "LC_ALL": "C.UTF-8",
+            # A session bus address where there is none: the connection fails
+            # at once.  With no address at all, libdbus would fork a helper to
+            # start a bus (X11 autolaunch) from the threaded program, and a
+            # child forked from a threaded sanitizer build can deadlock.
+            "DBUS_SESSION_BUS_ADDRESS": "unix:path=" + os.path.join(self.runtime, "no-session-bus"),
         }
         # Sanitiser builds need their options passed through.
         for key in ("ASAN_OPTIONS", "LSAN_OPTIONS", "UBSAN_OPTIONS", "TMPDIR"):

@@ -240,6 +240,12 @@ public:
     QProcessEnvironment environment(QProcessEnvironment env) const
     {
         env.insert(QStringLiteral("DISPLAY"), name);
+        // A session bus address where there is none, so that the connection
+        // fails at once: with no address, libdbus would fork a helper to
+        // start a bus (X11 autolaunch) from the threaded program, and a child
+        // forked from a threaded sanitizer build can deadlock.
+        env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"),
+                   QStringLiteral("unix:path=/nonexistent/zempanel-tests/no-session-bus"));
         env.remove(QStringLiteral("QT_QPA_PLATFORM"));
         env.remove(QStringLiteral("WAYLAND_DISPLAY"));
         return env;
