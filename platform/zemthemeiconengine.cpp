@@ -1,5 +1,7 @@
 #include "zemthemeiconengine.h"
 
+#include "zemicondiskcache.h"
+
 #include <QApplication>
 #include <QImageReader>
 #include <QPainter>
@@ -19,9 +21,17 @@ namespace {
 
 // The image of `path` as a pixmap of at most `size` holds it: read whole,
 // in the pixel format the raster pixmaps use, and scaled down smoothly
-// when it is larger, keeping its proportions.  Safe on any thread.
-QImage readBitmap(const QString &path, const QSize &size)
+// when it is larger, keeping its proportions.  An image that is much
+// larger than that (`large`) is kept in the user's disk cache at that size
+// and read from there the next time.  Safe on any thread.
+QImage readBitmap(const QString &path, const QSize &size, bool large)
 {
+    const ZemIconDiskCache &cache = ZemIconDiskCache::user();
+    if (large) {
+        QImage kept = cache.find(path, size);
+        if (!kept.isNull())
+            return kept;
+    }
     QImageReader reader(path);
     QImage image = reader.read();
     if (image.isNull())
@@ -37,7 +47,15 @@ QImage readBitmap(const QString &path, const QSize &size)
         actual.scale(size, Qt::KeepAspectRatio);
         image = image.scaled(actual, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     }
+    if (large)
+        cache.insert(path, size, image);
     return image;
+}
+
+// Whether the image of `file` is more than twice the size it is drawn at.
+bool isLarge(const ZemIconFile &file, const QSize &size)
+{
+    return file.dir.size * qMax(1, file.dir.scale) > 2 * qMax(size.width(), size.height());
 }
 
 // Images to be read ahead, taken in turn by a few tasks on the global
@@ -48,6 +66,7 @@ struct Reading
     std::shared_ptr<std::promise<QImage>> promise;
     QString path;
     QSize size;
+    bool large;
 };
 
 int maxReaders()
@@ -88,7 +107,7 @@ void readAhead(Reading reading)
                 }
                 next = queue.pending.dequeue();
             }
-            next.promise->set_value(readBitmap(next.path, next.size));
+            next.promise->set_value(readBitmap(next.path, next.size, next.large));
         }
     });
 }
@@ -147,7 +166,7 @@ QPixmap ZemThemeIconEngine::bitmap(const ZemIconFile &file, const QSize &size)
         image = reading->get();
         m_reading.erase(reading);
     } else {
-        image = readBitmap(file.path, size);
+        image = readBitmap(file.path, size, isLarge(file, size));
     }
     const QPixmap pixmap = QPixmap::fromImage(std::move(image), Qt::NoFormatConversion);
     m_pixmaps.insert(key, pixmap);
@@ -245,5 +264,5 @@ void ZemThemeIconEngine::load(const QSize &size)
         return;
     auto promise = std::make_shared<std::promise<QImage>>();
     m_reading.insert(key, promise->get_future().share());
-    readAhead(Reading{promise, file->path, size});
+    readAhead(Reading{promise, file->path, size, isLarge(*file, size)});
 }
