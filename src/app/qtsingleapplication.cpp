@@ -6,8 +6,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QList>
-#include <QLocalServer>
-#include <QLocalSocket>
+#include <QSocketNotifier>
 #include <QSysInfo>
 #include <QThread>
 #include <QTimer>
@@ -16,22 +15,27 @@
 
 #include <cerrno>
 #include <climits>
+#include <cstring>
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/file.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/types.h>
+#include <sys/un.h>
 #include <unistd.h>
 
+// The primary listens on a Unix stream socket in the private folder.
 // Messages travel as a frame: the length of the UTF-8 text as a 32-bit
 // big-endian number, then the text.  Once the whole frame is in, the primary
 // answers with one acknowledgement byte and closes the connection, so the
 // sender knows the message was delivered.
 //
-// The primary never blocks on a client: it reads in readyRead, drops a
-// connection whose frame is longer than MaxMessageSize, drops any connection
-// still open after ConnectionTimeoutMs, and keeps at most MaxConnections open
-// at once (a new one pushes out the oldest).
+// The primary never blocks on a client: it reads what has arrived when the
+// event loop says there is something, drops a connection whose frame is
+// longer than MaxMessageSize, drops any connection still open after
+// ConnectionTimeoutMs, and keeps at most MaxConnections open at once (a new
+// one pushes out the oldest).
 namespace {
 
 constexpr int MaxMessageSize = 64 * 1024;
@@ -71,17 +75,59 @@ bool isUsableRuntimeDir(const QString &path)
         && (st.st_mode & 0700) == 0700;
 }
 
-bool peerIsCurrentUser(const QLocalSocket *socket)
+bool peerIsCurrentUser(int fd)
 {
-    const qintptr fd = socket->socketDescriptor();
-    if (fd < 0)
-        return false;
     struct ucred cred;
     socklen_t length = sizeof cred;
-    if (::getsockopt(int(fd), SOL_SOCKET, SO_PEERCRED, &cred, &length) != 0
-        || length != sizeof cred)
+    if (::getsockopt(fd, SOL_SOCKET, SO_PEERCRED, &cred, &length) != 0 || length != sizeof cred)
         return false;
     return cred.uid == ::geteuid();
+}
+
+// The address of the socket file `path`; false when the path is too long for
+// one.
+bool socketAddress(const QByteArray &path, sockaddr_un *address)
+{
+    std::memset(address, 0, sizeof *address);
+    address->sun_family = AF_UNIX;
+    if (path.isEmpty() || size_t(path.size()) >= sizeof address->sun_path)
+        return false;
+    std::memcpy(address->sun_path, path.constData(), size_t(path.size()));
+    return true;
+}
+
+// Listens on the socket file `path`, made anew; -1 when that fails.
+int listenOn(const QByteArray &path)
+{
+    sockaddr_un address;
+    if (!socketAddress(path, &address))
+        return -1;
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+    if (fd < 0)
+        return -1;
+    // A socket left by a primary that was killed would keep bind() from
+    // working.
+    ::unlink(path.constData());
+    if (::bind(fd, reinterpret_cast<const sockaddr *>(&address), sizeof address) != 0
+        || ::chmod(path.constData(), 0700) != 0 || ::listen(fd, SOMAXCONN) != 0) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+// Waits until `fd` is ready for `events` or the deadline passes.
+bool waitFor(int fd, short events, const QDeadlineTimer &deadline)
+{
+    for (;;) {
+        pollfd entry = {fd, events, 0};
+        const qint64 left = deadline.remainingTime();
+        const int n = ::poll(&entry, 1, left < 0 ? -1 : int(qMin<qint64>(left, INT_MAX)));
+        if (n > 0)
+            return (entry.revents & events) != 0;
+        if (n == 0 || errno != EINTR)
+            return false;
+    }
 }
 
 // A file-name-friendly form of the program's name for the identifier.
@@ -162,12 +208,6 @@ void releaseLock(const QByteArray &path, int fd)
     ::close(fd);
 }
 
-int remainingMs(const QDeadlineTimer &deadline)
-{
-    const qint64 left = deadline.remainingTime();
-    return left < 0 ? -1 : int(qMin<qint64>(left, INT_MAX));
-}
-
 } // namespace
 
 QString singleInstanceRuntimeDir(const QString &xdgRuntimeDir, const QString &tmpRoot,
@@ -193,80 +233,116 @@ QString singleInstanceRuntimeDir(const QString &xdgRuntimeDir, const QString &tm
     return QString();
 }
 
+// One client's connection to the primary, with what it has sent so far.
+class Connection : public QObject
+{
+public:
+    Connection(int fd, QObject *parent)
+        : QObject(parent)
+        , fd(fd)
+        , notifier(fd, QSocketNotifier::Read, this)
+    {
+    }
+    ~Connection() override { ::close(fd); }
+
+    const int fd;
+    QSocketNotifier notifier;
+    QByteArray received;
+};
+
 class QtSingleApplication::Private
 {
 public:
     void acceptConnections(QtSingleApplication *q);
-    void readMessage(QtSingleApplication *q, QLocalSocket *socket);
-    void drop(QLocalSocket *socket);
+    void readMessage(QtSingleApplication *q, Connection *connection);
+    void drop(Connection *connection);
 
     QString id;
-    QString serverName;               // full path of the socket; empty without a folder
+    QByteArray socketPath;             // empty without a folder
     QByteArray lockPath;
-    int lockFd = -1;                  // the lock file, open in the primary only
-    QLocalServer *server = nullptr;   // the primary's, when it could listen
-    bool running = false;             // another process is the primary
+    int lockFd = -1;                   // the lock file, open in the primary only
+    int listenFd = -1;                 // the primary's socket, when it could listen
+    QSocketNotifier *listening = nullptr;
+    bool running = false;              // another process is the primary
     QPointer<QWidget> window;
     bool activateOnMessage = false;
-    QList<QLocalSocket *> connections; // open client connections, oldest first
+    QList<Connection *> connections;   // open client connections, oldest first
 };
 
 void QtSingleApplication::Private::acceptConnections(QtSingleApplication *q)
 {
-    while (QLocalSocket *socket = server->nextPendingConnection()) {
-        if (!peerIsCurrentUser(socket)) {
-            socket->abort();
-            socket->deleteLater();
+    for (;;) {
+        const int fd = ::accept4(listenFd, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
+        if (fd < 0) {
+            if (errno == EINTR || errno == ECONNABORTED)
+                continue;
+            return; // none left (EAGAIN), or out of descriptors for now
+        }
+        if (!peerIsCurrentUser(fd)) {
+            ::close(fd);
             continue;
         }
         while (connections.size() >= MaxConnections)
             drop(connections.first());
-        connections.append(socket);
-
-        socket->setReadBufferSize(HeaderSize + MaxMessageSize);
-        QObject::connect(socket, &QObject::destroyed, server,
-                         [this, socket] { connections.removeOne(socket); });
-        QObject::connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-        QObject::connect(socket, &QLocalSocket::readyRead, socket,
-                         [this, q, socket] { readMessage(q, socket); });
-        QTimer::singleShot(ConnectionTimeoutMs, socket, [this, socket] { drop(socket); });
-        if (socket->bytesAvailable() > 0)
-            readMessage(q, socket);
+        auto *connection = new Connection(fd, q);
+        connections.append(connection);
+        QObject::connect(&connection->notifier, &QSocketNotifier::activated, connection,
+                         [this, q, connection] { readMessage(q, connection); });
+        QTimer::singleShot(ConnectionTimeoutMs, connection, [this, connection] { drop(connection); });
+        readMessage(q, connection);
     }
 }
 
-void QtSingleApplication::Private::readMessage(QtSingleApplication *q, QLocalSocket *socket)
+void QtSingleApplication::Private::readMessage(QtSingleApplication *q, Connection *connection)
 {
-    if (socket->bytesAvailable() < HeaderSize)
-        return;
-    uchar header[HeaderSize];
-    if (socket->peek(reinterpret_cast<char *>(header), HeaderSize) != HeaderSize)
-        return;
-    const quint32 length = qFromBigEndian<quint32>(header);
-    if (length > quint32(MaxMessageSize)) {
-        drop(socket);
+    // Only what the frame needs is read: the header, then its text.
+    QByteArray &received = connection->received;
+    quint32 length = 0;
+    for (;;) {
+        qint64 wanted = HeaderSize - received.size();
+        if (wanted <= 0) {
+            length = qFromBigEndian<quint32>(received.constData());
+            if (length > quint32(MaxMessageSize)) {
+                drop(connection);
+                return;
+            }
+            wanted = HeaderSize + qint64(length) - received.size();
+            if (wanted == 0)
+                break;
+        }
+        char buffer[4096];
+        const ssize_t n = ::read(connection->fd, buffer, size_t(qMin<qint64>(wanted, sizeof buffer)));
+        if (n > 0) {
+            received.append(buffer, int(n));
+            continue;
+        }
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK))
+            return; // the rest comes later
+        drop(connection); // closed or failed before a whole frame
         return;
     }
-    if (socket->bytesAvailable() < HeaderSize + qint64(length))
-        return;
 
-    socket->skip(HeaderSize);
-    const QString message = QString::fromUtf8(socket->read(length));
-    QObject::disconnect(socket, &QLocalSocket::readyRead, nullptr, nullptr);
-    socket->write(&AckByte, 1);
-    socket->disconnectFromServer(); // after the ack is written
+    const QString message = QString::fromUtf8(received.constData() + HeaderSize, int(length));
+    // One byte into a fresh socket's empty buffer: never blocks.
+    (void)::send(connection->fd, &AckByte, 1, MSG_NOSIGNAL | MSG_DONTWAIT);
+    drop(connection);
 
     emit q->messageReceived(message);
     if (activateOnMessage)
         q->activateWindow();
 }
 
-void QtSingleApplication::Private::drop(QLocalSocket *socket)
+void QtSingleApplication::Private::drop(Connection *connection)
 {
-    connections.removeOne(socket);
-    QObject::disconnect(socket, nullptr, nullptr, nullptr);
-    socket->abort();
-    socket->deleteLater();
+    if (!connections.removeOne(connection))
+        return;
+    // Called from the connection's own notifier or timer: it goes once the
+    // event loop is back, and hears nothing meanwhile.
+    connection->notifier.setEnabled(false);
+    QObject::disconnect(&connection->notifier, nullptr, nullptr, nullptr);
+    connection->deleteLater();
 }
 
 // GUIenabled is kept for the interface's sake: a Qt 5 QApplication always has
@@ -292,34 +368,31 @@ QtSingleApplication::QtSingleApplication(int &argc, char **argv, bool GUIenabled
         return; // no private place: run on our own rather than not at all
 
     const QString base = dir + QLatin1Char('/') + d->id;
-    d->serverName = base + QStringLiteral(".socket");
+    d->socketPath = QFile::encodeName(base + QStringLiteral(".socket"));
     d->lockPath = QFile::encodeName(base + QStringLiteral(".lock"));
     d->lockFd = takeLock(d->lockPath, &d->running);
     if (d->lockFd < 0)
         return;
 
-    // We are the primary.  A socket left by a primary that was killed would
-    // keep listen() from working.
-    QLocalServer::removeServer(d->serverName);
-    d->server = new QLocalServer;
-    d->server->setSocketOptions(QLocalServer::UserAccessOption);
-    if (!d->server->listen(d->serverName)) {
-        delete d->server;
-        d->server = nullptr;
+    // We are the primary.
+    d->listenFd = listenOn(d->socketPath);
+    if (d->listenFd < 0)
         return;
-    }
-    connect(d->server, &QLocalServer::newConnection, this,
-            [this] { d->acceptConnections(this); });
+    d->listening = new QSocketNotifier(d->listenFd, QSocketNotifier::Read, this);
+    connect(d->listening, &QSocketNotifier::activated, this, [this] { d->acceptConnections(this); });
 }
 
 QtSingleApplication::~QtSingleApplication()
 {
     // The socket goes before the lock: once the lock is free a new primary
-    // may listen on the same name, and closing would remove its socket.
-    if (d->server) {
-        d->server->close();
-        delete d->server;
+    // may listen on the same name, and removing the file then would remove
+    // its socket.
+    if (d->listenFd >= 0) {
+        delete d->listening;
+        ::close(d->listenFd);
+        ::unlink(d->socketPath.constData());
     }
+    qDeleteAll(d->connections);
     if (d->lockFd >= 0)
         releaseLock(d->lockPath, d->lockFd);
     delete d;
@@ -338,36 +411,58 @@ bool QtSingleApplication::sendMessage(const QString &message, int timeout)
     if (payload.size() > MaxMessageSize)
         return false;
 
+    sockaddr_un address;
+    if (!socketAddress(d->socketPath, &address))
+        return false;
     const QDeadlineTimer deadline(timeout);
-    QLocalSocket socket;
-    // The primary may hold the lock but not listen yet: keep trying.
+    int fd = -1;
+    // The primary may hold the lock but not listen yet, or have a full
+    // queue of connections (a Unix socket that is not blocking says so at
+    // once instead of waiting): keep trying.
     for (;;) {
-        socket.connectToServer(d->serverName);
-        if (socket.waitForConnected(remainingMs(deadline)))
+        fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+        if (fd < 0)
+            return false;
+        if (::connect(fd, reinterpret_cast<const sockaddr *>(&address), sizeof address) == 0)
             break;
-        socket.abort();
+        ::close(fd);
         if (deadline.hasExpired())
             return false;
-        const int left = remainingMs(deadline);
-        QThread::msleep(left < 0 ? ConnectRetryMs : qMin(ConnectRetryMs, left));
+        const qint64 left = deadline.remainingTime();
+        QThread::msleep(left < 0 ? ConnectRetryMs : qMin<qint64>(ConnectRetryMs, left));
     }
 
     QByteArray frame(HeaderSize, '\0');
     qToBigEndian<quint32>(quint32(payload.size()), frame.data());
     frame += payload;
-    if (socket.write(frame) != frame.size())
-        return false;
-    while (socket.bytesToWrite() > 0) {
-        if (!socket.waitForBytesWritten(remainingMs(deadline)))
-            return false;
+    bool delivered = false;
+    qint64 written = 0;
+    while (written < frame.size()) {
+        const ssize_t n = ::send(fd, frame.constData() + written, size_t(frame.size() - written), MSG_NOSIGNAL);
+        if (n > 0) {
+            written += n;
+        } else if (n < 0 && errno == EINTR) {
+            continue;
+        } else if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+            if (!waitFor(fd, POLLOUT, deadline))
+                break;
+        } else {
+            break;
+        }
     }
-    while (socket.bytesAvailable() < 1) {
-        if (!socket.waitForReadyRead(remainingMs(deadline)))
-            return false;
+    while (written == frame.size()) {
+        char ack = 0;
+        const ssize_t n = ::read(fd, &ack, 1);
+        if (n == 1) {
+            delivered = ack == AckByte;
+            break;
+        }
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n == 0 || (errno != EAGAIN && errno != EWOULDBLOCK) || !waitFor(fd, POLLIN, deadline))
+            break;
     }
-    char ack = 0;
-    const bool delivered = socket.read(&ack, 1) == 1 && ack == AckByte;
-    socket.abort();
+    ::close(fd);
     return delivered;
 }
 

@@ -3,9 +3,6 @@
 #include <QApplication>
 #include <QPointer>
 
-class QLocalServer;
-class QLocalSocket;
-
 // A QApplication that runs at most once per user and program.
 //
 // The first process to take the lock file becomes the primary and listens on
