@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QFontMetrics>
+#include <QImageReader>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QSettings>
@@ -34,14 +35,24 @@ QColor settingsColor(const QSettings &settings, const QString &key, const QColor
     return value.value<QColor>();
 }
 
+// One of the banner's images, which are PNG images of our own: read as
+// such, without asking every image format plugin whether it knows the file
+// better (which loads them all).
+QImage readImage(const QString &path)
+{
+    QImageReader reader(path, "png");
+    reader.setAutoDetectImageFormat(false);
+    return reader.read();
+}
+
 } // namespace
 
 LogoWidget::LogoWidget(QWidget *parent)
     : QWidget(parent)
 {
     initImages();
-    m_left = QImage(QStringLiteral(":/images/header_left.png"));
-    m_right = QImage(QStringLiteral(":/images/header_right.png"));
+    m_left = readImage(QStringLiteral(":/images/header_left.png"));
+    m_right = readImage(QStringLiteral(":/images/header_right.png"));
     setMinimumSize(m_left.size());
 }
 
@@ -93,10 +104,17 @@ void LogoWidget::paintEvent(QPaintEvent *)
     painter.drawText(QPointF(150.0, h / 2 + metrics.xHeight() / 2), tr("Control center"));
 
     // The line pattern goes on to the right edge, over the end of the title:
-    // the one-pixel-wide image repeated in every column.
+    // the one-pixel-wide image repeated in every column.  Stretched, a
+    // single column gives the same pixels as tiled, many times sooner than
+    // the raster engine tiles an image.
     if (w > m_left.width()) {
-        painter.setBrushOrigin(0, 0);
-        painter.fillRect(QRect(m_left.width(), 0, w - m_left.width(), m_right.height()), QBrush(m_right));
+        const QRect rest(m_left.width(), 0, w - m_left.width(), m_right.height());
+        if (m_right.width() == 1) {
+            painter.drawImage(rest, m_right);
+        } else {
+            painter.setBrushOrigin(0, 0);
+            painter.fillRect(rest, QBrush(m_right));
+        }
     }
 
     painter.end();
