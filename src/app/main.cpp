@@ -6,7 +6,6 @@
 #include "zemicon.h"
 #include "zeminit.h"
 
-#include <QBackingStore>
 #include <QIcon>
 
 int main(int argc, char **argv)
@@ -50,11 +49,6 @@ int main(int argc, char **argv)
         // and the icon theme's, which the first theme icon waited for.  No
         // image is read ahead before the rows are made.
         window.winId();
-        // The backing store is made at the window's size, which it keeps at
-        // the first paint unless the window manager changes it, and its
-        // pages are faulted in while the rows are made.
-        window.backingStore()->resize(window.size());
-        warmUp.prefault(window.backingStore()->paintDevice());
         warmUp.wait();
         if (chooseGl)
             qunsetenv("QT_XCB_GL_INTEGRATION");

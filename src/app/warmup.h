@@ -3,7 +3,6 @@
 #include <future>
 #include <memory>
 
-class QPaintDevice;
 class QThread;
 
 // Does on another thread, while the application and its window are being
@@ -30,15 +29,8 @@ public:
     // after fontconfig's part.
     void wait();
 
-    // Makes the memory of `device`, when it is an image (as a window's
-    // backing store is), present and writable, from a thread of its own, so
-    // that the first paint into it does not fault in page after page.  The
-    // device must live until this object is destroyed, which waits for it.
-    void prefault(QPaintDevice *device);
-
 private:
     std::promise<bool> m_application;
     bool m_told = false;
     std::unique_ptr<QThread> m_thread;
-    std::unique_ptr<QThread> m_prefault;
 };
