@@ -13,7 +13,9 @@
 
 namespace {
 
-// An entry: this header, then the image's rows, each width * 4 bytes.
+// An entry: this header, then the image's rows, each width * 4 bytes, all
+// in this machine's byte order (a cache is not moved between machines; an
+// entry from one of the other order fails the checks).
 struct Header
 {
     char magic[4];

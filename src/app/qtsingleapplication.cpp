@@ -233,6 +233,8 @@ QString singleInstanceRuntimeDir(const QString &xdgRuntimeDir, const QString &tm
     return QString();
 }
 
+namespace {
+
 // One client's connection to the primary, with what it has sent so far.
 class Connection : public QObject
 {
@@ -243,12 +245,18 @@ public:
         , notifier(fd, QSocketNotifier::Read, this)
     {
     }
-    ~Connection() override { ::close(fd); }
+    ~Connection() override
+    {
+        notifier.setEnabled(false); // no longer watched once it is closed
+        ::close(fd);
+    }
 
     const int fd;
     QSocketNotifier notifier;
     QByteArray received;
 };
+
+} // namespace
 
 class QtSingleApplication::Private
 {
