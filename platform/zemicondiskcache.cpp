@@ -3,12 +3,13 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
 #include <QStandardPaths>
+#include <QTemporaryFile>
 #include <QtEndian>
 
 #include <sys/stat.h>
 
+#include <cstdio>
 #include <cstring>
 
 namespace {
@@ -114,12 +115,19 @@ bool ZemIconDiskCache::insert(const QString &path, const QSize &size, const QIma
     header.width = quint32(image.width());
     header.height = quint32(image.height());
     header.format = quint32(image.format());
-    QSaveFile file(entry);
-    if (!file.open(QIODevice::WriteOnly))
+    // Written under a name of its own and renamed, so that a reader finds the
+    // whole entry or none.  Not synced to the disk: an entry that a crash
+    // leaves short fails the checks and is written again.
+    QTemporaryFile file(entry + QLatin1String(".XXXXXX"));
+    if (!file.open())
         return false;
-    file.write(reinterpret_cast<const char *>(&header), sizeof header);
+    bool ok = file.write(reinterpret_cast<const char *>(&header), sizeof header) == qint64(sizeof header);
     const qint64 rowBytes = qint64(image.width()) * 4;
-    for (int y = 0; y < image.height(); ++y)
-        file.write(reinterpret_cast<const char *>(image.constScanLine(y)), rowBytes);
-    return file.commit();
+    for (int y = 0; ok && y < image.height(); ++y)
+        ok = file.write(reinterpret_cast<const char *>(image.constScanLine(y)), rowBytes) == rowBytes;
+    if (!ok || !file.flush()
+        || ::rename(QFile::encodeName(file.fileName()).constData(), QFile::encodeName(entry).constData()) != 0)
+        return false;
+    file.setAutoRemove(false);
+    return true;
 }

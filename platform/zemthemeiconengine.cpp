@@ -22,16 +22,18 @@ namespace {
 // The image of `path` as a pixmap of at most `size` holds it: read whole,
 // in the pixel format the raster pixmaps use, and scaled down smoothly
 // when it is larger, keeping its proportions.  An image that is much
-// larger than that (`large`) is kept in the user's disk cache at that size
-// and read from there the next time.  Safe on any thread.
-QImage readBitmap(const QString &path, const QSize &size, bool large)
+// larger than that (`large`) is read from the user's disk cache when it is
+// kept there; *decoded tells whether it was decoded instead.  Safe on any
+// thread.
+QImage readBitmap(const QString &path, const QSize &size, bool large, bool *decoded)
 {
-    const ZemIconDiskCache &cache = ZemIconDiskCache::user();
+    *decoded = false;
     if (large) {
-        QImage kept = cache.find(path, size);
+        QImage kept = ZemIconDiskCache::user().find(path, size);
         if (!kept.isNull())
             return kept;
     }
+    *decoded = true;
     QImageReader reader(path);
     QImage image = reader.read();
     if (image.isNull())
@@ -47,9 +49,14 @@ QImage readBitmap(const QString &path, const QSize &size, bool large)
         actual.scale(size, Qt::KeepAspectRatio);
         image = image.scaled(actual, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     }
-    if (large)
-        cache.insert(path, size, image);
     return image;
+}
+
+// Keeps a large image that readBitmap() decoded, for the next start.
+void keep(const QString &path, const QSize &size, bool large, bool decoded, const QImage &image)
+{
+    if (large && decoded && !image.isNull())
+        ZemIconDiskCache::user().insert(path, size, image);
 }
 
 // Whether the image of `file` is more than twice the size it is drawn at.
@@ -107,7 +114,11 @@ void readAhead(Reading reading)
                 }
                 next = queue.pending.dequeue();
             }
-            next.promise->set_value(readBitmap(next.path, next.size, next.large));
+            bool decoded;
+            const QImage image = readBitmap(next.path, next.size, next.large, &decoded);
+            // Whoever waits for the image has it before it is written out.
+            next.promise->set_value(image);
+            keep(next.path, next.size, next.large, decoded, image);
         }
     });
 }
@@ -166,7 +177,10 @@ QPixmap ZemThemeIconEngine::bitmap(const ZemIconFile &file, const QSize &size)
         image = reading->get();
         m_reading.erase(reading);
     } else {
-        image = readBitmap(file.path, size, isLarge(file, size));
+        bool decoded;
+        const bool large = isLarge(file, size);
+        image = readBitmap(file.path, size, large, &decoded);
+        keep(file.path, size, large, decoded, image);
     }
     const QPixmap pixmap = QPixmap::fromImage(std::move(image), Qt::NoFormatConversion);
     m_pixmaps.insert(key, pixmap);
