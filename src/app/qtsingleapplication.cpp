@@ -279,7 +279,9 @@ public:
 
 void QtSingleApplication::Private::acceptConnections(QtSingleApplication *q)
 {
-    for (;;) {
+    // A few at a time: the notifier wakes us again for the rest, and the
+    // event loop runs in between however many are waiting.
+    for (int accepted = 0; accepted < MaxConnections; ++accepted) {
         const int fd = ::accept4(listenFd, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
         if (fd < 0) {
             if (errno == EINTR || errno == ECONNABORTED)
