@@ -23,17 +23,17 @@ namespace {
 // in the pixel format the raster pixmaps use, and scaled down smoothly
 // when it is larger, keeping its proportions.  An image that is much
 // larger than that (`large`) is read from the user's disk cache when it is
-// kept there; *decoded tells whether it was decoded instead.  Safe on any
-// thread.
-QImage readBitmap(const QString &path, const QSize &size, bool large, bool *decoded)
+// kept there; *keep tells whether it was decoded instead, and is for the
+// caller to keep once it has handed it on.  Safe on any thread.
+QImage readBitmap(const QString &path, const QSize &size, bool large, bool *keep)
 {
-    *decoded = false;
+    *keep = false;
     if (large) {
         QImage kept = ZemIconDiskCache::user().find(path, size);
         if (!kept.isNull())
             return kept;
     }
-    *decoded = true;
+    *keep = large;
     QImageReader reader(path);
     QImage image = reader.read();
     if (image.isNull())
@@ -50,13 +50,6 @@ QImage readBitmap(const QString &path, const QSize &size, bool large, bool *deco
         image = image.scaled(actual, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     }
     return image;
-}
-
-// Keeps a large image that readBitmap() decoded, for the next start.
-void keep(const QString &path, const QSize &size, bool large, bool decoded, const QImage &image)
-{
-    if (large && decoded && !image.isNull())
-        ZemIconDiskCache::user().insert(path, size, image);
 }
 
 // Whether the image of `file` is more than twice the size it is drawn at.
@@ -114,11 +107,12 @@ void readAhead(Reading reading)
                 }
                 next = queue.pending.dequeue();
             }
-            bool decoded;
-            const QImage image = readBitmap(next.path, next.size, next.large, &decoded);
+            bool keep;
+            const QImage image = readBitmap(next.path, next.size, next.large, &keep);
             // Whoever waits for the image has it before it is written out.
             next.promise->set_value(image);
-            keep(next.path, next.size, next.large, decoded, image);
+            if (keep)
+                ZemIconDiskCache::user().insert(next.path, next.size, image);
         }
     });
 }
@@ -177,10 +171,10 @@ QPixmap ZemThemeIconEngine::bitmap(const ZemIconFile &file, const QSize &size)
         image = reading->get();
         m_reading.erase(reading);
     } else {
-        bool decoded;
-        const bool large = isLarge(file, size);
-        image = readBitmap(file.path, size, large, &decoded);
-        keep(file.path, size, large, decoded, image);
+        bool keep;
+        image = readBitmap(file.path, size, isLarge(file, size), &keep);
+        if (keep)
+            ZemIconDiskCache::user().insert(file.path, size, image);
     }
     const QPixmap pixmap = QPixmap::fromImage(std::move(image), Qt::NoFormatConversion);
     m_pixmaps.insert(key, pixmap);

@@ -104,18 +104,11 @@ void LogoWidget::paintEvent(QPaintEvent *)
     painter.drawText(QPointF(150.0, h / 2 + metrics.xHeight() / 2), tr("Control center"));
 
     // The line pattern goes on to the right edge, over the end of the title:
-    // the one-pixel-wide image repeated in every column.  Stretched, a
+    // the one-pixel-wide image repeated in every column.  Stretched, that
     // single column gives the same pixels as tiled, many times sooner than
     // the raster engine tiles an image.
-    if (w > m_left.width()) {
-        const QRect rest(m_left.width(), 0, w - m_left.width(), m_right.height());
-        if (m_right.width() == 1) {
-            painter.drawImage(rest, m_right);
-        } else {
-            painter.setBrushOrigin(0, 0);
-            painter.fillRect(rest, QBrush(m_right));
-        }
-    }
+    if (w > m_left.width())
+        painter.drawImage(QRect(m_left.width(), 0, w - m_left.width(), m_right.height()), m_right);
 
     painter.end();
 }
