@@ -114,8 +114,7 @@ void MainWindow::textChanged(const QString &text)
 
 void MainWindow::slotCurrentCategoryChanged(const QVariantList &categoryData)
 {
+    // The filter field is left alone: setting it to its own text would move
+    // the cursor to the end in the middle of an edit and clear its history.
     m_applicationList->setEntries(categoryData);
-    // Re-setting the same text emits nothing, but puts the cursor at the end
-    // and clears the field's undo history.
-    m_filter->setText(m_filter->text());
 }

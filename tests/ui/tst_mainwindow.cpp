@@ -48,6 +48,8 @@ private Q_SLOTS:
     void extraWidthGoesToTheTools();
     void categoriesReachTheTools();
     void filterFlow();
+    void filterEditing_data();
+    void filterEditing();
     void keyboard();
     void closeButton();
     void settings();
@@ -134,12 +136,12 @@ void TestMainWindow::categoriesReachTheTools()
     QCOMPARE(captions(*p.tools), QStringList({"Printer", "Network Card"}));
     QCOMPARE(p.categories->currentRow(), -1);
 
-    p.filter->setText("w");
-    p.filter->setCursorPosition(0);
+    // Choosing a row leaves the filter field as the user left it.
+    p.filter->setText("wa");
+    p.filter->setSelection(0, 1);
     p.categories->setCurrentRow(1);
     QCOMPARE(captions(*p.tools), QStringList({"Firewall"}));
-    // Every announcement puts the filter field's cursor at the end.
-    QCOMPARE(p.filter->cursorPosition(), 1);
+    QCOMPARE(p.filter->selectedText(), QStringLiteral("w"));
 }
 
 void TestMainWindow::filterFlow()
@@ -157,15 +159,22 @@ void TestMainWindow::filterFlow()
     QCOMPARE(rows(*p.categories), QStringList({"Hardware=Printer"}));
     QCOMPARE(captions(*p.tools), QStringList({"Printer"}));
 
-    // Typing in the middle: the cursor goes to the end and there is nothing to undo.
+    // Typing in the middle edits there, and the field keeps its history.
     p.filter->setCursorPosition(1);
     QTest::keyClick(p.filter, Qt::Key_E);
     QCOMPARE(p.filter->text(), QStringLiteral("net"));
-    QCOMPARE(p.filter->cursorPosition(), 3);
-    QVERIFY(!p.filter->isUndoAvailable());
-    QVERIFY(!p.filter->isModified());
+    QCOMPARE(p.filter->cursorPosition(), 2);
+    QVERIFY(p.filter->isUndoAvailable());
+    QVERIFY(p.filter->isModified());
     QCOMPARE(rows(*p.categories), QStringList({"Hardware=Network Card", "Network="}));
     QCOMPARE(captions(*p.tools), QStringList({"Network Card"}));
+
+    // Undo is a text change like any other: the lists follow it.
+    QTest::keyClick(p.filter, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(p.filter->text(), QStringLiteral("nt"));
+    QCOMPARE(rows(*p.categories), QStringList({"Hardware=Printer"}));
+    QTest::keyClick(p.filter, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(p.filter->text(), QStringLiteral("net"));
 
     // The clear button is a text change like any other.
     QToolButton *clear = p.filter->findChild<QToolButton *>();
@@ -174,7 +183,48 @@ void TestMainWindow::filterFlow()
     QCOMPARE(p.filter->text(), QString());
     QCOMPARE(rows(*p.categories), QStringList({"Hardware=Printer,Network Card", "Network=Firewall"}));
     QCOMPARE(captions(*p.tools), QStringList({"Printer", "Network Card"}));
-    QCOMPARE(textChanges.count(), 4);
+    QCOMPARE(textChanges.count(), 6);
+}
+
+// Edits as a user makes them: each row is typed text, then a key, then more
+// text; the field must read as in any line edit, with the cursor where the
+// user put it.
+void TestMainWindow::filterEditing_data()
+{
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<QString>("then");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("cursor");
+
+    QTest::newRow("insert at the start") << "twork" << int(Qt::Key_Home) << 0 << "ne" << "network" << 2;
+    QTest::newRow("insert after a left arrow") << "netwok" << int(Qt::Key_Left) << 0 << "r" << "network" << 6;
+    QTest::newRow("word left, then type") << "net card" << int(Qt::Key_Left) << int(Qt::ControlModifier) << "w"
+                                          << "net wcard" << 5;
+}
+
+void TestMainWindow::filterEditing()
+{
+    QFETCH(QString, first);
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(QString, then);
+    QFETCH(QString, text);
+    QFETCH(int, cursor);
+
+    MainWindow window;
+    const Parts p = parts(window);
+    window.setEntries(catalogue);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    p.filter->setFocus();
+
+    QTest::keyClicks(p.filter, first);
+    QTest::keyClick(p.filter, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QTest::keyClicks(p.filter, then);
+    QCOMPARE(p.filter->text(), text);
+    QCOMPARE(p.filter->cursorPosition(), cursor);
 }
 
 void TestMainWindow::keyboard()
