@@ -1,6 +1,6 @@
 #include "zeminit.h"
 
-#include "zemicontheme.h"
+#include "zemchooseicontheme.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,5 +1,7 @@
 #include "qtsingleapplication.h"
 
+#include "fdio.h"
+
 #include <QCryptographicHash>
 #include <QDeadlineTimer>
 #include <QDir>
@@ -185,17 +187,8 @@ int takeLock(const QByteArray &path, bool *heldElsewhere)
         const QByteArray owner = QByteArray::number(QCoreApplication::applicationPid()) + '\n'
                                  + QCoreApplication::applicationName().toUtf8() + '\n'
                                  + QSysInfo::machineHostName().toUtf8() + '\n';
-        if (::ftruncate(fd, 0) == 0) {
-            qint64 written = 0;
-            while (written < owner.size()) {
-                const ssize_t n = ::write(fd, owner.constData() + written, size_t(owner.size() - written));
-                if (n < 0 && errno == EINTR)
-                    continue;
-                if (n <= 0)
-                    break; // the lock holds all the same
-                written += n;
-            }
-        }
+        if (::ftruncate(fd, 0) == 0)
+            writeFully(fd, owner.constData(), size_t(owner.size())); // the lock holds all the same
         return fd;
     }
     return -1;
@@ -321,14 +314,12 @@ void QtSingleApplication::Private::readMessage(QtSingleApplication *q, Connectio
                 break;
         }
         char buffer[4096];
-        const ssize_t n = ::read(connection->fd, buffer, size_t(qMin<qint64>(wanted, sizeof buffer)));
-        if (n > 0) {
-            received.append(buffer, int(n));
+        const size_t asked = size_t(qMin<qint64>(wanted, sizeof buffer));
+        const size_t n = readFully(connection->fd, buffer, asked);
+        received.append(buffer, int(n));
+        if (n == asked)
             continue;
-        }
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK))
+        if (errno == EAGAIN || errno == EWOULDBLOCK)
             return; // the rest comes later
         drop(connection); // closed or failed before a whole frame
         return;
@@ -448,28 +439,18 @@ bool QtSingleApplication::sendMessage(const QString &message, int timeout)
     bool delivered = false;
     qint64 written = 0;
     while (written < frame.size()) {
-        const ssize_t n = ::send(fd, frame.constData() + written, size_t(frame.size() - written), MSG_NOSIGNAL);
-        if (n > 0) {
-            written += n;
-        } else if (n < 0 && errno == EINTR) {
-            continue;
-        } else if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
-            if (!waitFor(fd, POLLOUT, deadline))
-                break;
-        } else {
+        written += qint64(sendFully(fd, frame.constData() + written, size_t(frame.size() - written)));
+        if (written < frame.size()
+            && ((errno != EAGAIN && errno != EWOULDBLOCK) || !waitFor(fd, POLLOUT, deadline)))
             break;
-        }
     }
     while (written == frame.size()) {
         char ack = 0;
-        const ssize_t n = ::read(fd, &ack, 1);
-        if (n == 1) {
+        if (readFully(fd, &ack, 1) == 1) {
             delivered = ack == AckByte;
             break;
         }
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n == 0 || (errno != EAGAIN && errno != EWOULDBLOCK) || !waitFor(fd, POLLIN, deadline))
+        if ((errno != EAGAIN && errno != EWOULDBLOCK) || !waitFor(fd, POLLIN, deadline))
             break;
     }
     ::close(fd);

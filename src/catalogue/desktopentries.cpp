@@ -1,5 +1,6 @@
 #include "desktopentries.h"
 
+#include "fdio.h"
 #include "inparallel.h"
 
 #include <QByteArray>
@@ -9,7 +10,6 @@
 #include <QHash>
 #include <QVector>
 
-#include <cerrno>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -113,16 +113,7 @@ AppEntry readDesktopFile(const QString &path, std::vector<char> &buffer, KeyName
     const size_t size = complete ? size_t(st.st_size) : 0;
     if (complete && size > 0) {
         buffer.resize(size);
-        size_t got = 0;
-        while (got < size) {
-            const ssize_t n = ::read(fd, buffer.data() + got, size - got);
-            if (n < 0 && errno == EINTR)
-                continue;
-            if (n <= 0)
-                break;
-            got += size_t(n);
-        }
-        complete = got == size;
+        complete = readFully(fd, buffer.data(), size) == size;
     }
     ::close(fd);
     if (!complete)

@@ -1,5 +1,6 @@
 #include "packageentries.h"
 
+#include "fdio.h"
 #include "inparallel.h"
 
 #include <QByteArray>
@@ -12,7 +13,6 @@
 #include <QTextStream>
 
 #include <algorithm>
-#include <cerrno>
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
@@ -204,12 +204,11 @@ Read readWhole(int dir, const char *name, QByteArray &bytes)
             bytes.reserve(std::max(2 * bytes.capacity(), 16384));
         }
         bytes.resize(bytes.capacity());
-        const ssize_t n = ::read(fd, bytes.data() + size, size_t(bytes.size() - size));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            break;
-        size += int(n);
+        const int room = bytes.size() - size;
+        const int n = int(readFully(fd, bytes.data() + size, size_t(room)));
+        size += n;
+        if (n < room)
+            break; // the end, or a failure
     }
     bytes.resize(size);
     ::close(fd);

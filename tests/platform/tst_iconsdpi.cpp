@@ -2,7 +2,7 @@
 
 #include "zemdpi.h"
 #include "zemicon.h"
-#include "zemicontheme.h"
+#include "zemchooseicontheme.h"
 
 #include <QDir>
 #include <QFile>

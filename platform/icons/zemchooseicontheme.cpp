@@ -1,4 +1,4 @@
-#include "zemicontheme.h"
+#include "zemchooseicontheme.h"
 
 #include <QFileInfo>
 

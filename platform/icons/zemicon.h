@@ -5,6 +5,21 @@
 #include <QSize>
 #include <QString>
 
+// The way from an icon name to pixels, a file of this folder each:
+// - zemchooseicontheme: which theme, when the session names none;
+// - zemicon (ZemIcon): the names desktop files use turned into theme
+//   lookups (image file endings, MIME types, the pixmaps folders); the
+//   icons found are kept by name;
+// - zemthemeicons (ZemThemeIcons): a theme's index.theme, the themes it
+//   falls back on and "a-b-c" shortened to "a-b", giving the image files of
+//   a name, with the folder each lives in;
+// - zemiconthemecache (ZemIconThemeCache): the icon-theme.cache of a theme
+//   folder, which says which folders hold a name without looking in them;
+// - zemthemeiconengine (ZemThemeIconEngine): the QIconEngine that picks the
+//   file for the size drawn and reads it, large images straight to that
+//   size and ahead of time on other threads;
+// - zemicondiskcache (ZemIconDiskCache): large images kept on disk at the
+//   size they were drawn at, for the next start.
 class ZemIcon
 {
 public:

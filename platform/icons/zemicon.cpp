@@ -19,9 +19,10 @@ namespace {
 // File endings that desktop files sometimes put after an icon name.
 const char *const ImageSuffixes[] = {"png", "svg", "svgz", "xpm"};
 
-// Theme lookups by name, for the theme that was current when they were made.
-// An entry holding a null icon records that nothing was found.
-struct IconCache
+// The icons found so far, by name, for the theme that was current when they
+// were looked up.  An entry holding a null icon records that nothing was
+// found.
+struct IconsByName
 {
     QString theme;
     QStringList searchPaths;
@@ -30,21 +31,21 @@ struct IconCache
     // A lookup whose themes are being read on another thread.
     std::future<std::unique_ptr<ZemThemeIcons>> reading;
     // The engines of the theme icons above, by QIcon::cacheKey(); they live
-    // as long as the icons in the cache.
+    // as long as the icons above.
     QHash<qint64, ZemThemeIconEngine *> engines;
 };
 
-IconCache &cache()
+IconsByName &iconsByName()
 {
-    static IconCache instance;
+    static IconsByName instance;
     return instance;
 }
 
-// The cache for the current theme and search paths; lookups made for
+// The icons of the current theme and search paths; those looked up for
 // others are dropped.
-IconCache &currentCache()
+IconsByName &currentIconsByName()
 {
-    IconCache &c = cache();
+    IconsByName &c = iconsByName();
     const QString theme = QIcon::themeName();
     const QStringList searchPaths = QIcon::themeSearchPaths();
     if (theme != c.theme || searchPaths != c.searchPaths) {
@@ -61,7 +62,7 @@ IconCache &currentCache()
 
 QIcon themeIcon(const QString &name)
 {
-    IconCache &c = cache();
+    IconsByName &c = iconsByName();
     if (!c.lookup && c.reading.valid())
         c.lookup = c.reading.get();
     if (!c.lookup)
@@ -158,7 +159,7 @@ QIcon ZemIcon::fromTheme(const QString &name, IconContext context, const QIcon &
     if (trimmed.contains(QLatin1Char('/')))
         return fallback;
 
-    IconCache &c = currentCache();
+    IconsByName &c = currentIconsByName();
     auto it = c.icons.constFind(trimmed);
     if (it == c.icons.constEnd())
         it = c.icons.insert(trimmed, lookUp(trimmed));
@@ -167,7 +168,7 @@ QIcon ZemIcon::fromTheme(const QString &name, IconContext context, const QIcon &
 
 void ZemIcon::prepare()
 {
-    IconCache &c = currentCache();
+    IconsByName &c = currentIconsByName();
     if (c.lookup || c.reading.valid())
         return;
     auto lookup = std::make_unique<ZemThemeIcons>(c.theme, c.searchPaths);
@@ -179,7 +180,7 @@ void ZemIcon::prepare()
 
 void ZemIcon::preload(const QList<QIcon> &icons, const QSize &size)
 {
-    const IconCache &c = cache();
+    const IconsByName &c = iconsByName();
     if (c.engines.isEmpty())
         return;
     auto *app = qobject_cast<QGuiApplication *>(QCoreApplication::instance());

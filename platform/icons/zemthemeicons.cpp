@@ -1,9 +1,9 @@
 #include "zemthemeicons.h"
 
+#include "zemiconthemecache.h"
+
 #include <QBuffer>
-#include <QDateTime>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QIcon>
 #include <QImageReader>
@@ -11,135 +11,8 @@
 
 #include <climits>
 #include <cstdlib>
-#include <cstring>
 
 namespace {
-
-// The icon-theme.cache of a theme folder (the format that
-// gtk-update-icon-cache writes): a hash table from icon names to the
-// folders that hold an image of that name.  Only a cache that is newer than
-// its theme folder and every folder it lists is used.
-class IconCache
-{
-public:
-    explicit IconCache(const QString &themeDir)
-    {
-        const QFileInfo info(themeDir + QLatin1String("/icon-theme.cache"));
-        if (!info.exists() || info.lastModified() < QFileInfo(themeDir).lastModified())
-            return;
-        m_file.setFileName(info.absoluteFilePath());
-        if (!m_file.open(QIODevice::ReadOnly))
-            return;
-        m_size = quint32(qMin<qint64>(m_file.size(), UINT_MAX));
-        m_data = m_size ? m_file.map(0, m_size) : nullptr;
-        if (!m_data)
-            return;
-        m_valid = true;
-        if (read16(0) != 1) { // major version
-            m_valid = false;
-            return;
-        }
-        const QDateTime cacheTime = info.lastModified();
-        const quint32 dirList = read32(8);
-        const quint32 dirCount = read32(dirList);
-        for (quint32 i = 0; m_valid && i < dirCount; ++i) {
-            const quint32 offset = read32(dirList + 4 + 4 * i);
-            const char *dir = string(offset);
-            if (!dir || cacheTime < QFileInfo(themeDir + QLatin1Char('/') + QString::fromUtf8(dir)).lastModified())
-                m_valid = false;
-        }
-    }
-
-    bool isValid() const { return m_valid; }
-
-    // The folders (relative to the theme folder) that hold `name`.
-    QVector<QString> lookUp(const QString &name)
-    {
-        QVector<QString> dirs;
-        if (!m_valid || name.isEmpty())
-            return dirs;
-        const QByteArray key = name.toUtf8();
-        const quint32 hashTable = read32(4);
-        const quint32 buckets = read32(hashTable);
-        if (!m_valid || buckets == 0) {
-            m_valid = false;
-            return dirs;
-        }
-        quint32 node = read32(hashTable + 4 + (hash(key.constData()) % buckets) * 4);
-        // A node past the end ends the chain; a damaged cache could link its
-        // nodes in a ring.
-        for (int steps = 0; m_valid && node > 0 && m_size >= 12 && node <= m_size - 12 && steps < 100000; ++steps) {
-            const char *nodeName = string(read32(node + 4));
-            if (nodeName && std::strcmp(nodeName, key.constData()) == 0) {
-                const quint32 dirList = read32(8);
-                const quint32 dirCount = read32(dirList);
-                const quint32 images = read32(node + 8);
-                const quint32 imageCount = read32(images);
-                for (quint32 i = 0; m_valid && i < imageCount; ++i) {
-                    const quint32 dirIndex = read16(images + 4 + 8 * i);
-                    if (dirIndex >= dirCount) {
-                        m_valid = false;
-                        break;
-                    }
-                    const char *dir = string(read32(dirList + 4 + 4 * dirIndex));
-                    if (dir)
-                        dirs.append(QString::fromUtf8(dir));
-                }
-                return dirs;
-            }
-            node = read32(node);
-        }
-        return dirs;
-    }
-
-private:
-    static quint32 hash(const char *p)
-    {
-        quint32 h = quint32(static_cast<signed char>(*p));
-        if (*p)
-            for (++p; *p; ++p)
-                h = (h << 5) - h + quint32(static_cast<signed char>(*p));
-        return h;
-    }
-
-    quint16 read16(quint32 offset)
-    {
-        // Values sit at offsets that are multiples of their size.
-        if (!m_valid || m_size < 2 || offset > m_size - 2 || (offset & 1)) {
-            m_valid = false;
-            return 0;
-        }
-        return quint16(m_data[offset] << 8 | m_data[offset + 1]);
-    }
-
-    quint32 read32(quint32 offset)
-    {
-        if (!m_valid || m_size < 4 || offset > m_size - 4 || (offset & 3)) {
-            m_valid = false;
-            return 0;
-        }
-        return quint32(m_data[offset]) << 24 | quint32(m_data[offset + 1]) << 16
-               | quint32(m_data[offset + 2]) << 8 | quint32(m_data[offset + 3]);
-    }
-
-    // A NUL-terminated string inside the file, or null.
-    const char *string(quint32 offset)
-    {
-        if (!m_valid || offset >= m_size)
-            return nullptr;
-        const void *end = std::memchr(m_data + offset, 0, m_size - offset);
-        if (!end) {
-            m_valid = false;
-            return nullptr;
-        }
-        return reinterpret_cast<const char *>(m_data + offset);
-    }
-
-    QFile m_file;
-    const uchar *m_data = nullptr;
-    quint32 m_size = 0;
-    bool m_valid = false;
-};
 
 int distance(const ZemIconDir &dir, int size, int scale)
 {
@@ -202,7 +75,7 @@ struct ZemThemeIcons::Theme
 {
     bool valid = false;
     QStringList contentDirs;
-    std::vector<std::unique_ptr<IconCache>> caches; // one per content folder
+    std::vector<std::unique_ptr<ZemIconThemeCache>> caches; // one per content folder
     QVector<ZemIconDir> dirs;
     QStringList parents;
 };
@@ -241,7 +114,7 @@ ZemThemeIcons::Theme &ZemThemeIcons::theme(const QString &name)
         if (!QFileInfo(themeDir).isDir())
             continue;
         theme.contentDirs.append(themeDir);
-        theme.caches.push_back(std::make_unique<IconCache>(themeDir));
+        theme.caches.push_back(std::make_unique<ZemIconThemeCache>(themeDir));
         if (theme.valid)
             continue;
         const QString index = themeDir + QLatin1String("/index.theme");
@@ -326,7 +199,7 @@ ZemIconFiles ZemThemeIcons::findIn(const QString &themeName, const QString &name
         const QString svgName = wanted + QLatin1String(".svg");
         for (int i = 0; i < current->contentDirs.size(); ++i) {
             QVector<ZemIconDir> dirs = current->dirs;
-            IconCache &cache = *current->caches[size_t(i)];
+            ZemIconThemeCache &cache = *current->caches[size_t(i)];
             if (cache.isValid()) {
                 const QVector<QString> listed = cache.lookUp(wanted);
                 if (cache.isValid()) {

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QFile>
+#include <QString>
+#include <QVector>
+
+// The icon-theme.cache of a theme folder (the format that
+// gtk-update-icon-cache writes): a hash table from icon names to the
+// folders that hold an image of that name.  Only a cache that is newer than
+// its theme folder and every folder it lists is used.
+class ZemIconThemeCache
+{
+public:
+    explicit ZemIconThemeCache(const QString &themeDir);
+
+    bool isValid() const { return m_valid; }
+
+    // The folders (relative to the theme folder) that hold `name`.
+    QVector<QString> lookUp(const QString &name);
+
+private:
+    static quint32 hash(const char *p);
+    quint16 read16(quint32 offset);
+    quint32 read32(quint32 offset);
+    // A NUL-terminated string inside the file, or null.
+    const char *string(quint32 offset);
+
+    QFile m_file;
+    const uchar *m_data = nullptr;
+    quint32 m_size = 0;
+    bool m_valid = false;
+};
