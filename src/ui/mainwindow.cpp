@@ -81,7 +81,7 @@ MainWindow::MainWindow()
     if (windowStateReadable(windowState, 0))
         restoreState(windowState, 0);
     const QByteArray splitterState = settings.value(QStringLiteral("SplitterState")).toByteArray();
-    if (splitterStateReadable(splitterState))
+    if (splitterStateReadable(splitterState, desktop->size()))
         m_splitter->restoreState(splitterState);
 
     connect(m_categoryList, SIGNAL(currentCategoryChanged(QVariantList)),

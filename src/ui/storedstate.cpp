@@ -71,15 +71,46 @@ bool dockAreaInfoReadable(QDataStream &stream, int depth)
 } // namespace
 
 // Whether QSplitter::restoreState() can take `bytes`: marker 0xff, a version
-// of at most 1, then the sizes (a count and that many ints).
-bool splitterStateReadable(const QByteArray &bytes)
+// of at most 1, the sizes (a count and that many ints), whether children
+// collapse, the handle width, opaque resizing, the orientation and, from
+// version 1 on, whether opaque resizing was set.  The toolkit applies the
+// orientation and the handle width as it finds them (-255 made the splitter
+// vertical, and it was written back at every exit), so both are checked, and
+// so are the sizes against the screen.
+bool splitterStateReadable(const QByteArray &bytes, const QSize &screen)
 {
+    // A handle wider than this is no style's and hides the panes.
+    constexpr qint32 MaxHandleWidth = 32;
+
     QDataStream stream(bytes);
     qint32 marker = 0;
     qint32 version = 0;
-    quint32 sizes = 0;
-    stream >> marker >> version >> sizes;
-    return marker == 0xff && version <= 1 && canHold(stream, sizes, 4);
+    quint32 count = 0;
+    stream >> marker >> version >> count;
+    if (marker != 0xff || version < 0 || version > 1 || !canHold(stream, count, 4))
+        return false;
+    qint64 total = 0;
+    for (quint32 i = 0; i < count; ++i) {
+        qint32 size = 0;
+        stream >> size;
+        if (size < 0)
+            return false;
+        total += size;
+    }
+    bool collapsible = false;
+    bool opaque = false;
+    bool opaqueSet = false;
+    qint32 handleWidth = 0;
+    qint32 orientation = 0;
+    stream >> collapsible >> handleWidth >> opaque >> orientation;
+    if (version >= 1)
+        stream >> opaqueSet;
+    // -1 stands for the style's width.
+    if (stream.status() != QDataStream::Ok || handleWidth < -1 || handleWidth > MaxHandleWidth)
+        return false;
+    if (orientation != Qt::Horizontal && orientation != Qt::Vertical)
+        return false;
+    return total <= (orientation == Qt::Horizontal ? screen.width() : screen.height());
 }
 
 // Whether QMainWindow::restoreState(bytes, version) can take `bytes` without

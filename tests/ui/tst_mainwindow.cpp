@@ -5,6 +5,8 @@
 #include "uitest.h"
 
 #include <QBoxLayout>
+#include <QDataStream>
+#include <QDesktopWidget>
 #include <QDialogButtonBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -36,6 +38,15 @@ const AppEntryList catalogue{category("Hardware", "Hardware"), category("Network
                              tool("Printer", "Hardware"), tool("Network Card", "Hardware"),
                              tool("Firewall", "Network")};
 
+// A splitter state as QSplitter::saveState() lays it out (version 1).
+QByteArray splitterState(const QList<int> &sizes, qint32 handleWidth, qint32 orientation)
+{
+    QByteArray bytes;
+    QDataStream stream(&bytes, QIODevice::WriteOnly);
+    stream << qint32(0xff) << qint32(1) << sizes << true << handleWidth << true << orientation << false;
+    return bytes;
+}
+
 } // namespace
 
 class TestMainWindow : public QObject
@@ -53,6 +64,8 @@ private Q_SLOTS:
     void keyboard();
     void closeButton();
     void settings();
+    void craftedSplitterState_data();
+    void craftedSplitterState();
 };
 
 void TestMainWindow::init()
@@ -270,13 +283,15 @@ void TestMainWindow::closeButton()
 
 void TestMainWindow::settings()
 {
+    // A window that fits the offscreen screen (800 x 600): stored sizes
+    // wider than the screen are not restored.
     QByteArray windowState, splitterState;
     {
         MainWindow window;
-        window.resize(1000, 600);
+        window.resize(760, 560);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        parts(window).splitter->setSizes({300, 684});
+        parts(window).splitter->setSizes({300, 444});
         windowState = window.saveState(0);
         splitterState = parts(window).splitter->saveState();
         // Nothing is written before the window goes.
@@ -288,7 +303,7 @@ void TestMainWindow::settings()
 
     {
         MainWindow window;
-        window.resize(1000, 600);
+        window.resize(760, 560);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         QCOMPARE(parts(window).splitter->sizes().value(0), 300);
@@ -303,6 +318,43 @@ void TestMainWindow::settings()
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QCOMPARE(parts(window).splitter->count(), 2);
     QVERIFY(parts(window).splitter->sizes().value(0) != 300);
+}
+
+void TestMainWindow::craftedSplitterState_data()
+{
+    QTest::addColumn<QByteArray>("state");
+    QTest::addColumn<bool>("restored");
+
+    const int width = QApplication::desktop()->width();
+    QTest::newRow("as saved") << splitterState({200, 400}, 5, Qt::Horizontal) << true;
+    QTest::newRow("the style's handle") << splitterState({200, 400}, -1, Qt::Horizontal) << true;
+    QTest::newRow("orientation -255") << splitterState({200, 400}, 5, -255) << false;
+    QTest::newRow("orientation 0") << splitterState({200, 400}, 5, 0) << false;
+    QTest::newRow("orientation 3") << splitterState({200, 400}, 5, 3) << false;
+    QTest::newRow("handle 1000 wide") << splitterState({200, 400}, 1000, Qt::Horizontal) << false;
+    QTest::newRow("negative handle") << splitterState({200, 400}, -7, Qt::Horizontal) << false;
+    QTest::newRow("wider than the screen") << splitterState({200, width}, 5, Qt::Horizontal) << false;
+    QTest::newRow("negative size") << splitterState({200, -400}, 5, Qt::Horizontal) << false;
+    QTest::newRow("cut before the orientation") << splitterState({200, 400}, 5, Qt::Horizontal).left(24)
+                                                << false;
+}
+
+// A stored splitter state is applied only when it is one a user can have
+// left; otherwise the splitter keeps its own orientation, handle and sizes.
+void TestMainWindow::craftedSplitterState()
+{
+    QFETCH(QByteArray, state);
+    QFETCH(bool, restored);
+
+    QSettings().setValue("SplitterState", state);
+    MainWindow window;
+    window.resize(1000, 600);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QSplitter *splitter = parts(window).splitter;
+    QCOMPARE(splitter->orientation(), Qt::Horizontal);
+    QVERIFY2(splitter->handleWidth() < 32, QByteArray::number(splitter->handleWidth()).constData());
+    QCOMPARE(splitter->sizes().value(0) == 200, restored);
 }
 
 ZEM_UI_TEST_MAIN(TestMainWindow)
