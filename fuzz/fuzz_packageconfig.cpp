@@ -1,5 +1,6 @@
 // The package scan of one debconf script.  The first byte gives the length
-// of the file name (and the letter case of ".config"), the next bytes are the
+// of the file name (and the letter case of ".config", and whether the command
+// uses su or sudo), the next bytes are the
 // package name, the rest is the script.  The script is put alone in a folder
 // and the folder scanned as start-up scans /var/lib/dpkg/info.  Checked:
 //  - the scan gives a package entry exactly when the name is a Debian
@@ -8,7 +9,7 @@
 //  - the package entry is the one packageEntryFromConfig() makes for the
 //    file, holds the name, and its command line, split as the launch path
 //    splits it, is exactly zem-term -e /bin/sh -c <script>, the script
-//    reconfiguring that package.
+//    reconfiguring that package through su or sudo.
 // A script that begins with a UTF-16 or UTF-32 byte-order mark is read in
 // that encoding (as the scan reads text), so for those the bytes tell nothing
 // about "db_input"; there only the name rule is checked.
@@ -90,6 +91,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         return 0;
     const int nameLength = std::min<int>(data[0] & 0x1f, int(size) - 1);
     const char *suffix = Suffixes[(data[0] >> 5) & 3];
+    const RootAccess access = data[0] & 0x80 ? RootAccess::Sudo : RootAccess::Su;
     QByteArray nameBytes(reinterpret_cast<const char *>(data) + 1, nameLength);
     nameBytes.replace('/', '_');
     nameBytes.replace('\0', '_');
@@ -106,7 +108,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 
     const QString name = QFile::decodeName(nameBytes);
     const bool validName = isDebianPackageName(name);
-    const AppEntryList entries = loadPackageEntries(QFile::decodeName(*infoDir));
+    const AppEntryList entries = loadPackageEntries(QFile::decodeName(*infoDir), access);
     const QByteArray context = "name " + fuzzQuote(name) + (validName ? " (valid)" : " (not valid)")
                                + ", " + QByteArray::number(entries.size()) + " entries";
 
@@ -120,7 +122,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     else
         FUZZ_CHECK(madeEntry == (validName && script.contains("db_input")), context);
 
-    const AppEntry single = packageEntryFromConfig(QFileInfo(QFile::decodeName(*lastScript)));
+    const AppEntry single = packageEntryFromConfig(QFileInfo(QFile::decodeName(*lastScript)), access);
     FUZZ_CHECK(single == (madeEntry ? entries.first() : AppEntry()), context);
     if (!madeEntry)
         return 0;
@@ -138,8 +140,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
                                                 << QStringLiteral("/bin/sh") << QStringLiteral("-c")),
                execContext);
     FUZZ_CHECK(args.at(4).startsWith(QLatin1String("echo '")), execContext);
-    FUZZ_CHECK(args.at(4).contains(QLatin1String("; su -c 'dpkg-reconfigure -p low ") + name + QLatin1String("'; ")),
-               execContext);
-    FUZZ_CHECK(args.at(4).endsWith(QLatin1String("; read x;")), execContext);
+    const QString reconfigure = access == RootAccess::Sudo
+                                    ? QLatin1String("; if sudo dpkg-reconfigure -p low ") + name
+                                    : QLatin1String("; if su -c 'dpkg-reconfigure -p low ") + name + QLatin1Char('\'');
+    FUZZ_CHECK(args.at(4).contains(reconfigure + QLatin1String("; then echo; echo '")), execContext);
+    FUZZ_CHECK(args.at(4).endsWith(QLatin1String("'; fi; read x;")), execContext);
     return 0;
 }

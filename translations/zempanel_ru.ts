@@ -57,6 +57,14 @@
         <source>Packages</source>
         <translation>Пакеты</translation>
     </message>
+    <message>
+        <source>Enter your own password to reconfigure package</source>
+        <translation>Введите свой пароль для перенастройки пакета</translation>
+    </message>
+    <message>
+        <source>Reconfiguration of package %1 failed. Press Enter to close terminal window.</source>
+        <translation>Перенастройка пакета %1 не удалась. Нажмите Enter, чтобы закрыть окно терминала.</translation>
+    </message>
 </context>
 <context>
     <name>ZemHelp</name>

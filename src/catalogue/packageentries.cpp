@@ -16,6 +16,7 @@
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
+#include <grp.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
@@ -46,21 +47,28 @@ QString quotedForScript(QString text)
     return text;
 }
 
-// Opens a terminal that asks for the root password, reconfigures `package`
-// showing every question, and waits for Enter before it closes.
-QString reconfigureCommand(const QString &package)
+// Opens a terminal that asks for a password, reconfigures `package` as root
+// showing every question, says whether that worked and waits for Enter
+// before it closes.
+QString reconfigureCommand(const QString &package, RootAccess access)
 {
-    const QString prompt = QObject::tr("Enter root password to reconfigure package")
+    const QString prompt = (access == RootAccess::Sudo
+                                ? QObject::tr("Enter your own password to reconfigure package")
+                                : QObject::tr("Enter root password to reconfigure package"))
                            + QLatin1Char(' ') + package;
-    const QString closing = QObject::tr("Reconfiguration of package %1 has been finished. "
-                                        "Press Enter to close terminal window.").arg(package);
+    const QString finished = QObject::tr("Reconfiguration of package %1 has been finished. "
+                                         "Press Enter to close terminal window.").arg(package);
+    const QString failed = QObject::tr("Reconfiguration of package %1 failed. "
+                                       "Press Enter to close terminal window.").arg(package);
+    const QString reconfigure = access == RootAccess::Sudo
+                                    ? QStringLiteral("sudo dpkg-reconfigure -p low %2")
+                                    : QStringLiteral("su -c 'dpkg-reconfigure -p low %2'");
     // One pass over the template, so that a "%2" in a translated text is
     // left alone.
-    return QStringLiteral("zem-term -e /bin/sh -c \"echo '%1'; su -c 'dpkg-reconfigure -p low %2';"
-                          " echo; echo '%3'; read x;\"")
-        .arg(quotedForScript(prompt), package, quotedForScript(closing));
+    return (QStringLiteral("zem-term -e /bin/sh -c \"echo '%1'; if ") + reconfigure
+            + QStringLiteral("; then echo; echo '%3'; else echo; echo '%4'; fi; read x;\""))
+        .arg(quotedForScript(prompt), package, quotedForScript(finished), quotedForScript(failed));
 }
-
 
 const char Question[] = "db_input";
 
@@ -72,14 +80,14 @@ constexpr int MinScriptsPerReader = 256;
 // The largest script read into a buffer of our own.
 constexpr int MaxBytes = 1 << 30;
 
-AppEntry packageEntry(const QString &package)
+AppEntry packageEntry(const QString &package, RootAccess access)
 {
     AppEntry entry;
     entry.insert(QStringLiteral("Name"), package);
     entry.insert(QStringLiteral("Icon"), QStringLiteral("application-x-deb"));
     entry.insert(QStringLiteral("Categories"), QStringLiteral("System;SystemSetup"));
     entry.insert(QStringLiteral("X-SuSE-YaST-Group"), QStringLiteral("Debian"));
-    entry.insert(QStringLiteral("Exec"), reconfigureCommand(package));
+    entry.insert(QStringLiteral("Exec"), reconfigureCommand(package, access));
     return entry;
 }
 
@@ -292,9 +300,32 @@ AppEntryList loadPackageEntries()
     return loadPackageEntries(QStringLiteral("/var/lib/dpkg/info"));
 }
 
-AppEntryList loadPackageEntries(const QString &infoDir)
+AppEntryList loadPackageEntries(const QString &infoDir, RootAccess access)
 {
-    return packageEntries(reconfigurablePackages(infoDir));
+    return packageEntries(reconfigurablePackages(infoDir), access);
+}
+
+RootAccess rootAccess(const QString &sudo)
+{
+    if (::geteuid() == 0)
+        return RootAccess::Su;
+    // The groups of this process, as sudo itself looks at them by default;
+    // one added to the group since the login only counts after the next.
+    const struct group *sudoGroup = ::getgrnam("sudo");
+    if (!sudoGroup)
+        return RootAccess::Su;
+    const gid_t sudoGid = sudoGroup->gr_gid;
+    bool member = ::getegid() == sudoGid;
+    const int count = ::getgroups(0, nullptr);
+    if (!member && count > 0) {
+        std::vector<gid_t> groups(size_t(count), 0);
+        const int got = ::getgroups(count, groups.data());
+        member = got > 0 && std::find(groups.begin(), groups.begin() + got, sudoGid) != groups.begin() + got;
+    }
+    if (!member)
+        return RootAccess::Su;
+    const QFileInfo program(sudo);
+    return program.isFile() && program.isExecutable() ? RootAccess::Sudo : RootAccess::Su;
 }
 
 QStringList reconfigurablePackages(const QString &infoDir)
@@ -304,12 +335,12 @@ QStringList reconfigurablePackages(const QString &infoDir)
     return packagesThroughQDir(infoDir);
 }
 
-AppEntryList packageEntries(const QStringList &packages)
+AppEntryList packageEntries(const QStringList &packages, RootAccess access)
 {
     AppEntryList entries;
     entries.reserve(packages.size() + 1);
     for (const QString &package : packages)
-        entries.append(packageEntry(package));
+        entries.append(packageEntry(package, access));
 
     AppEntry group;
     group.insert(QStringLiteral("Name"), QStringLiteral("Packages"));
@@ -322,8 +353,8 @@ AppEntryList packageEntries(const QStringList &packages)
     return entries;
 }
 
-AppEntry packageEntryFromConfig(const QFileInfo &script)
+AppEntry packageEntryFromConfig(const QFileInfo &script, RootAccess access)
 {
     const QString package = packageOfScript(script);
-    return package.isNull() ? AppEntry() : packageEntry(package);
+    return package.isNull() ? AppEntry() : packageEntry(package, access);
 }

@@ -3,14 +3,20 @@
 
 #include <QProcess>
 #include <QScopeGuard>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTranslator>
 #include <QtTest>
 
+#include <grp.h>
+#include <unistd.h>
+
 namespace {
 
 const char promptSource[] = "Enter root password to reconfigure package";
+const char ownPromptSource[] = "Enter your own password to reconfigure package";
 const char closingSource[] = "Reconfiguration of package %1 has been finished. Press Enter to close terminal window.";
+const char failedSource[] = "Reconfiguration of package %1 failed. Press Enter to close terminal window.";
 
 // Answers for the context "QObject" only, with the texts it was given.
 class FixedTranslator : public QTranslator
@@ -58,6 +64,8 @@ private slots:
     void packageNames();
     void commandRunsInShell_data();
     void commandRunsInShell();
+    void rootAccessOfProcess_data();
+    void rootAccessOfProcess();
 };
 
 // Which "*.config" files give an entry, in which order, and what it holds.
@@ -84,7 +92,7 @@ void PackageEntriesTest::qualifyingScripts()
 
     AppEntryList entries;
     const QStringList fifos = {info + "/fifo.config", tmp.path() + "/fifo"};
-    QVERIFY(!blockedOnFifo(fifos, [&] { entries = loadPackageEntries(info); }));
+    QVERIFY(!blockedOnFifo(fifos, [&] { entries = loadPackageEntries(info, RootAccess::Su); }));
 
     QCOMPARE(namesOf(entries), QStringList({"commented", "foo", "linked", "tzdata", "Packages"}));
     const AppEntry tzdata{
@@ -93,9 +101,16 @@ void PackageEntriesTest::qualifyingScripts()
         {"Categories", "System;SystemSetup"},
         {"X-SuSE-YaST-Group", "Debian"},
         {"Exec", "zem-term -e /bin/sh -c \"echo 'Enter root password to reconfigure package tzdata'; "
-                 "su -c 'dpkg-reconfigure -p low tzdata'; echo; echo 'Reconfiguration of package tzdata "
-                 "has been finished. Press Enter to close terminal window.'; read x;\""}};
+                 "if su -c 'dpkg-reconfigure -p low tzdata'; then echo; echo 'Reconfiguration of package tzdata "
+                 "has been finished. Press Enter to close terminal window.'; else echo; echo 'Reconfiguration "
+                 "of package tzdata failed. Press Enter to close terminal window.'; fi; read x;\""}};
     QCOMPARE(entries.at(3), tzdata);
+    AppEntry bySudo = tzdata;
+    bySudo["Exec"] = "zem-term -e /bin/sh -c \"echo 'Enter your own password to reconfigure package tzdata'; "
+                     "if sudo dpkg-reconfigure -p low tzdata; then echo; echo 'Reconfiguration of package tzdata "
+                     "has been finished. Press Enter to close terminal window.'; else echo; echo 'Reconfiguration "
+                     "of package tzdata failed. Press Enter to close terminal window.'; fi; read x;\"";
+    QCOMPARE(loadPackageEntries(info, RootAccess::Sudo).at(3), bySudo);
     for (int i = 0; i < 3; ++i) {
         const AppEntry &entry = entries.at(i);
         QCOMPARE(entry.keys(), tzdata.keys());
@@ -150,70 +165,151 @@ void PackageEntriesTest::commandRunsInShell_data()
     QTest::addColumn<QString>("packages"); // translations; empty: none installed
     QTest::addColumn<QString>("prompt");
     QTest::addColumn<QString>("closing");
+    QTest::addColumn<QString>("failed");
 
-    QTest::newRow("untranslated") << QString() << QString() << QString();
+    QTest::newRow("untranslated") << QString() << QString() << QString() << QString();
     QTest::newRow("quotes and shell characters")
         << "Pa'ke\"te"
         << "Root's \"password\", $HOME `id` $(id) \\q ''' \"\"\" for"
-        << "Package %1: it's \"done\"; Press Enter";
-    QTest::newRow("quotes at the ends") << "\"P\"" << "\"quoted\"" << "'%1'";
+        << "Package %1: it's \"done\"; Press Enter"
+        << "Package %1: it's \"not\" done; $? `false` \\' \"";
+    QTest::newRow("quotes at the ends") << "\"P\"" << "\"quoted\"" << "'%1'" << "\"%1\"";
     QTest::newRow("line breaks and operators")
-        << "P" << "line one\nline two; exit 3 &&" << "%1 | cat > out & ok";
-    QTest::newRow("place markers") << "P" << "%3 %2 100%" << "%1 done, %2 left";
+        << "P" << "line one\nline two; exit 3 &&" << "%1 | cat > out & ok" << "fi; then %1 || exit 4";
+    QTest::newRow("place markers") << "P" << "%3 %2 100%" << "%1 done, %2 left" << "%1 %4 %5 failed";
 }
 
 // The command splits into the terminal's arguments as QProcess splits it, and
-// the script prints each text as it is, whatever the translation holds.
+// the script prints each text as it is, whatever the translation holds: the
+// closing text when the reconfiguration succeeded, the failure text when it
+// did not, run with stand-ins for su and sudo that note their arguments.
 void PackageEntriesTest::commandRunsInShell()
 {
     QFETCH(QString, packages);
     QFETCH(QString, prompt);
     QFETCH(QString, closing);
+    QFETCH(QString, failed);
 
     FixedTranslator translator;
     auto uninstall = qScopeGuard([&] { QCoreApplication::removeTranslator(&translator); });
+    QString ownPrompt;
     if (!packages.isEmpty()) {
-        translator.texts = {{"Packages", packages}, {promptSource, prompt}, {closingSource, closing}};
+        ownPrompt = "Own: " + prompt;
+        translator.texts = {{"Packages", packages}, {promptSource, prompt}, {ownPromptSource, ownPrompt},
+                            {closingSource, closing}, {failedSource, failed}};
         QVERIFY(QCoreApplication::installTranslator(&translator));
     } else {
         packages = QStringLiteral("Packages");
         prompt = QString::fromLatin1(promptSource);
+        ownPrompt = QString::fromLatin1(ownPromptSource);
         closing = QString::fromLatin1(closingSource);
+        failed = QString::fromLatin1(failedSource);
     }
 
     QTemporaryDir tmp;
     QVERIFY(tmp.isValid());
     QVERIFY(writeFile(tmp.path() + "/info/tzdata.config", "db_input\n"));
-    const AppEntryList entries = loadPackageEntries(tmp.path() + "/info");
-    QCOMPARE(entries.size(), 2);
-    QCOMPARE(entries.last(), groupEntry(packages));
 
-    const QStringList args = QProcess::splitCommand(entries.first().value("Exec").toString());
-    QCOMPARE(args.size(), 5);
-    QCOMPARE(args.mid(0, 4), QStringList({"zem-term", "-e", "/bin/sh", "-c"}));
-    const QString script = args.at(4);
+    const struct {
+        RootAccess access;
+        QString prompt;
+        QString arguments; // as the stand-in notes them
+    } ways[] = {
+        {RootAccess::Su, prompt, "su: -c\nsu: dpkg-reconfigure -p low tzdata\n"},
+        {RootAccess::Sudo, ownPrompt, "sudo: dpkg-reconfigure\nsudo: -p\nsudo: low\nsudo: tzdata\n"},
+    };
+    for (const auto &way : ways) {
+        const AppEntryList entries = loadPackageEntries(tmp.path() + "/info", way.access);
+        QCOMPARE(entries.size(), 2);
+        QCOMPARE(entries.last(), groupEntry(packages));
 
-    QProcess syntax;
-    syntax.start("/bin/sh", {"-n", "-c", script});
-    QVERIFY(syntax.waitForFinished(10000));
-    QCOMPARE(syntax.exitCode(), 0);
+        const QStringList args = QProcess::splitCommand(entries.first().value("Exec").toString());
+        QCOMPARE(args.size(), 5);
+        QCOMPARE(args.mid(0, 4), QStringList({"zem-term", "-e", "/bin/sh", "-c"}));
+        const QString script = args.at(4);
 
-    // Run it with a stand-in for su that shows its arguments, and no input.
-    QVERIFY(writeFile(tmp.path() + "/bin/su", "#!/bin/sh\nfor a in \"$@\"; do echo \"su: $a\"; done\n"));
-    QVERIFY(QFile::setPermissions(tmp.path() + "/bin/su", QFileDevice::ReadOwner | QFileDevice::ExeOwner));
-    QProcess run;
-    QProcessEnvironment env;
-    env.insert("PATH", tmp.path() + "/bin");
-    run.setProcessEnvironment(env);
-    run.setWorkingDirectory(tmp.path());
-    run.start("/bin/sh", {"-c", script});
-    run.closeWriteChannel();
-    QVERIFY(run.waitForFinished(10000));
-    QCOMPARE(QString::fromUtf8(run.readAllStandardError()), QString());
-    QCOMPARE(QString::fromUtf8(run.readAllStandardOutput()),
-             prompt + " tzdata\nsu: -c\nsu: dpkg-reconfigure -p low tzdata\n\n"
-                 + QString(closing).arg("tzdata") + '\n');
-    QVERIFY(!QFile::exists(tmp.path() + "/out"));
+        QProcess syntax;
+        syntax.start("/bin/sh", {"-n", "-c", script});
+        QVERIFY(syntax.waitForFinished(10000));
+        QCOMPARE(syntax.exitCode(), 0);
+
+        for (const int status : {0, 1}) {
+            const QByteArray standIn = "#!/bin/sh\nfor a in \"$@\"; do echo \"${0##*/}: $a\"; done\nexit "
+                                       + QByteArray::number(status) + "\n";
+            for (const char *name : {"su", "sudo"}) {
+                const QString path = tmp.path() + "/bin/" + name;
+                QVERIFY(writeFile(path, standIn));
+                QVERIFY(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+            }
+            QProcess run;
+            QProcessEnvironment env;
+            env.insert("PATH", tmp.path() + "/bin");
+            run.setProcessEnvironment(env);
+            run.setWorkingDirectory(tmp.path());
+            run.start("/bin/sh", {"-c", script});
+            run.closeWriteChannel();
+            QVERIFY(run.waitForFinished(10000));
+            QCOMPARE(QString::fromUtf8(run.readAllStandardError()), QString());
+            QCOMPARE(QString::fromUtf8(run.readAllStandardOutput()),
+                     way.prompt + " tzdata\n" + way.arguments + '\n'
+                         + QString(status == 0 ? closing : failed).arg("tzdata") + '\n');
+            QVERIFY(!QFile::exists(tmp.path() + "/out"));
+        }
+    }
+}
+
+void PackageEntriesTest::rootAccessOfProcess_data()
+{
+    QTest::addColumn<QStringList>("identity"); // setpriv's options; 27 is the group sudo
+    QTest::addColumn<QString>("sudo");         // the sudo program, in the test's folder
+    QTest::addColumn<QString>("access");
+
+    const QStringList inSudo = {"--reuid=65534", "--regid=65534", "--groups=27"};
+    QTest::newRow("root") << QStringList{"--groups=27"} << "sudo" << "su";
+    QTest::newRow("user in group sudo") << inSudo << "sudo" << "sudo";
+    QTest::newRow("group sudo as primary group")
+        << QStringList{"--reuid=65534", "--regid=27", "--clear-groups"} << "sudo" << "sudo";
+    QTest::newRow("user in other groups")
+        << QStringList{"--reuid=65534", "--regid=65534", "--groups=65534,100"} << "sudo" << "su";
+    QTest::newRow("sudo not installed") << inSudo << "missing" << "su";
+    QTest::newRow("sudo not executable") << inSudo << "plain" << "su";
+    QTest::newRow("sudo a folder") << inSudo << "folder" << "su";
+}
+
+// The choice between su and sudo, made by a process of another user and
+// other groups.
+void PackageEntriesTest::rootAccessOfProcess()
+{
+    QFETCH(QStringList, identity);
+    QFETCH(QString, sudo);
+    QFETCH(QString, access);
+
+    if (::geteuid() != 0)
+        QSKIP("needs root to run the probe as other users");
+    const QString setpriv = QStandardPaths::findExecutable("setpriv");
+    if (setpriv.isEmpty())
+        QSKIP("setpriv is not installed");
+    const struct group *group = ::getgrnam("sudo");
+    if (!group || group->gr_gid != 27)
+        QSKIP("the group sudo is not gid 27 here");
+
+    QTemporaryDir tmp;
+    QVERIFY(tmp.isValid());
+    const QFileDevice::Permissions everyone = QFileDevice::ReadOwner | QFileDevice::ExeOwner
+                                              | QFileDevice::ReadOther | QFileDevice::ExeOther;
+    QVERIFY(QFile::setPermissions(tmp.path(), everyone | QFileDevice::WriteOwner));
+    QVERIFY(writeFile(tmp.path() + "/sudo", "#!/bin/sh\n"));
+    QVERIFY(QFile::setPermissions(tmp.path() + "/sudo", everyone));
+    QVERIFY(writeFile(tmp.path() + "/plain", "#!/bin/sh\n"));
+    QVERIFY(QDir(tmp.path()).mkdir("folder"));
+    QVERIFY(QFile::setPermissions(tmp.path() + "/folder", everyone));
+
+    QProcess probe;
+    probe.start(setpriv, identity + QStringList{ROOTACCESS_PROBE, tmp.path() + '/' + sudo});
+    QVERIFY(probe.waitForFinished(10000));
+    QCOMPARE(QString::fromUtf8(probe.readAllStandardError()), QString());
+    QCOMPARE(probe.exitCode(), 0);
+    QCOMPARE(QString::fromUtf8(probe.readAllStandardOutput()).trimmed(), access);
 }
 
 QTEST_GUILESS_MAIN(PackageEntriesTest)

@@ -20,11 +20,14 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from zemharness import Failure, Session, read_settings, run_scenarios  # noqa: E402
 
 PACKAGE = "zemtestpkg"
+# As root, or for a user not in the group sudo: su asks for root's password.
 RECONFIGURE_SCRIPT = (
     "echo 'Enter root password to reconfigure package %s'; "
-    "su -c 'dpkg-reconfigure -p low %s'; echo; "
+    "if su -c 'dpkg-reconfigure -p low %s'; then echo; "
     "echo 'Reconfiguration of package %s has been finished. "
-    "Press Enter to close terminal window.'; read x;" % (PACKAGE, PACKAGE, PACKAGE))
+    "Press Enter to close terminal window.'; else echo; "
+    "echo 'Reconfiguration of package %s failed. "
+    "Press Enter to close terminal window.'; fi; read x;" % ((PACKAGE,) * 4))
 
 
 def session(binary, source, name):
