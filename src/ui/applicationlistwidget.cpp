@@ -8,6 +8,7 @@
 #include "zemuidesktopentry.h"
 
 #include <QDir>
+#include <QEvent>
 #include <QGuiApplication>
 #include <QLocale>
 #include <QMessageBox>
@@ -37,6 +38,14 @@ ApplicationListWidget::ApplicationListWidget(QWidget *parent)
     connect(this, SIGNAL(itemActivated(QListWidgetItem*)), this, SLOT(slotItemActivated(QListWidgetItem*)));
 
     setMouseTracking(true);
+}
+
+void ApplicationListWidget::changeEvent(QEvent *event)
+{
+    // A new colour scheme or style brings a new Midlight.
+    if (event->type() == QEvent::PaletteChange || event->type() == QEvent::StyleChange)
+        setListBackground(this);
+    QListWidget::changeEvent(event);
 }
 
 ApplicationListWidget::~ApplicationListWidget()

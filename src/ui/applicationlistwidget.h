@@ -16,6 +16,7 @@ public:
     void setEntries(const QVariantList &categoryData);
 
 protected:
+    void changeEvent(QEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
 
 private Q_SLOTS:

@@ -4,6 +4,7 @@
 #include "zemdpi.h"
 #include "zemicon.h"
 
+#include <QEvent>
 #include <QHash>
 #include <QLocale>
 #include <QVector>
@@ -57,6 +58,14 @@ CategoryListWidget::CategoryListWidget(QWidget *parent)
 
     connect(this, SIGNAL(currentItemChanged(QListWidgetItem*,QListWidgetItem*)),
             this, SLOT(slotCurrentItemChanged(QListWidgetItem*,QListWidgetItem*)));
+}
+
+void CategoryListWidget::changeEvent(QEvent *event)
+{
+    // A new colour scheme or style brings a new Midlight.
+    if (event->type() == QEvent::PaletteChange || event->type() == QEvent::StyleChange)
+        setListBackground(this);
+    QListWidget::changeEvent(event);
 }
 
 CategoryListWidget::~CategoryListWidget() = default;

@@ -23,6 +23,9 @@ public:
     // Rebuilds every row for `filter` and announces the first row's members.
     void applyFilter(const QString &filter);
 
+protected:
+    void changeEvent(QEvent *event) override;
+
 Q_SIGNALS:
     void currentCategoryChanged(QVariantList categoryData);
 

@@ -1,16 +1,58 @@
 #include "listbackground.h"
 
+#include <QApplication>
 #include <QFrame>
 #include <QPalette>
 
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// Text under 4.5 : 1 is too faint for many readers (WCAG 2, level AA).
+const double readableContrast = 4.5;
+
+double luminance(const QColor &colour)
+{
+    auto linear = [](double c) { return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
+    const QColor rgb = colour.toRgb();
+    return 0.2126 * linear(rgb.redF()) + 0.7152 * linear(rgb.greenF()) + 0.0722 * linear(rgb.blueF());
+}
+
+} // namespace
+
+double contrastRatio(const QColor &a, const QColor &b)
+{
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+QColor listBackground(const QPalette &palette)
+{
+    const QColor text = palette.color(QPalette::Active, QPalette::Text);
+    for (const QPalette::ColorRole role : {QPalette::Midlight, QPalette::Base}) {
+        const QColor candidate = palette.color(QPalette::Active, role);
+        if (contrastRatio(text, candidate) >= readableContrast)
+            return candidate;
+    }
+    const QColor black(Qt::black), white(Qt::white);
+    return contrastRatio(text, black) > contrastRatio(text, white) ? black : white;
+}
+
 void setListBackground(QWidget *list)
 {
+    // The roles set here are the list's own from then on, so the choice is
+    // made on the palette the list would have without them; the others,
+    // Midlight and Text among them, go on following the application's.
+    const QWidget *parent = list->isWindow() ? nullptr : list->parentWidget();
+    const QColor background = listBackground(parent ? parent->palette() : QApplication::palette(list));
     QPalette pal = list->palette();
-    pal.setBrush(QPalette::All, QPalette::Window,
-                 QBrush(pal.brush(QPalette::Current, QPalette::Midlight).color(), Qt::SolidPattern));
-    pal.setBrush(QPalette::All, QPalette::Base,
-                 QBrush(pal.brush(QPalette::Current, QPalette::Midlight).color(), Qt::SolidPattern));
-    list->setPalette(pal);
+    if (!(pal.resolve() & (1u << QPalette::Base)) || pal.color(QPalette::Active, QPalette::Base) != background
+        || pal.color(QPalette::Active, QPalette::Window) != background) {
+        pal.setBrush(QPalette::All, QPalette::Window, QBrush(background, Qt::SolidPattern));
+        pal.setBrush(QPalette::All, QPalette::Base, QBrush(background, Qt::SolidPattern));
+        list->setPalette(pal);
+    }
     if (auto *frame = qobject_cast<QFrame *>(list))
         frame->setFrameStyle(QFrame::NoFrame);
 }

@@ -1,7 +1,20 @@
 #pragma once
 
+#include <QColor>
+
+class QPalette;
 class QWidget;
 
 // Paints a list in the Midlight colour of the palette it has now, with no
-// frame: the look both lists of the window share.
+// frame: the look both lists of the window share.  Called again on palette
+// and style changes, it follows them.
 void setListBackground(QWidget *list);
+
+// The background the lists get under `palette`: Midlight while the text
+// reads on it (a contrast of at least 4.5 : 1), else the palette's Base,
+// else black or white, whichever the text reads better on.
+QColor listBackground(const QPalette &palette);
+
+// The contrast ratio of two opaque colours by their relative luminance, from
+// 1 (the same) to 21 (black and white).
+double contrastRatio(const QColor &a, const QColor &b);

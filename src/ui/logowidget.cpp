@@ -94,7 +94,22 @@ void LogoWidget::paintEvent(QPaintEvent *)
     gradient.setColorAt(1.0, settingsColor(settings, QStringLiteral("Logo/BGradient/End"), QColor(127, 127, 127, 0)));
     painter.fillRect(QRect(2, 0, w - 4, int(gradient.finalStop().y())), QBrush(gradient));
 
-    painter.drawImage(0, 0, m_left);
+    // On a scaled screen the images drawn for twice the size, scaled
+    // smoothly for ratios between.
+    const qreal ratio = devicePixelRatioF();
+    if (ratio > 1.0 && m_left2x.isNull()) {
+        m_left2x = readImage(QStringLiteral(":/images/header_left@2x.png"));
+        m_right2x = readImage(QStringLiteral(":/images/header_right@2x.png"));
+        m_left2x.setDevicePixelRatio(2.0);
+        m_right2x.setDevicePixelRatio(2.0);
+    }
+    const bool sharp = ratio > 1.0 && !m_left2x.isNull() && !m_right2x.isNull();
+    const QImage &left = sharp ? m_left2x : m_left;
+    const QImage &right = sharp ? m_right2x : m_right;
+    if (sharp && ratio != 2.0)
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+
+    painter.drawImage(0, 0, left);
 
     painter.setPen(settingsColor(settings, QStringLiteral("Logo/Pen"), QColor(Qt::white)));
     QFont font = painter.font();
@@ -108,7 +123,7 @@ void LogoWidget::paintEvent(QPaintEvent *)
     // single column gives the same pixels as tiled, many times sooner than
     // the raster engine tiles an image.
     if (w > m_left.width())
-        painter.drawImage(QRect(m_left.width(), 0, w - m_left.width(), m_right.height()), m_right);
+        painter.drawImage(QRect(m_left.width(), 0, w - m_left.width(), m_right.height()), right);
 
     painter.end();
 }

@@ -19,6 +19,10 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    // The images for a device pixel ratio of 1, and those for 2, read when
+    // first painted on such a screen.
     QImage m_left;
     QImage m_right;
+    QImage m_left2x;
+    QImage m_right2x;
 };
