@@ -3,7 +3,7 @@
 // What the benchmark programs share: the workloads they run on and a main()
 // that sets up the Qt application the way the Control center has it.
 //
-// A workload is a folder as ../shared/tools/gen-catalogue writes it, with
+// A workload is a folder as scripts/gen-catalogue writes it, with
 // applications/ (the desktop files) and dpkg-info/ (the package scripts).
 // The benchmarks look for cat-desktop and cat-large in the folder named by
 // ZEM_BENCH_WORKLOADS, by default the build folder; `make bench` writes them

@@ -3,11 +3,11 @@
 
 What `make bench` runs, once the Release build is there:
 
-  1. the two workloads, generated once with ../shared/tools/gen-catalogue into
+  1. the two workloads, generated once with scripts/gen-catalogue into
      BUILD/cat-desktop and BUILD/cat-large (left alone when already there);
   2. the benchmark programs BUILD/bench/bench_catalogue and BUILD/bench/bench_ui,
      each figure the median of --reps repetitions;
-  3. the start-up comparison with ../shared/tools/startup-time at the desktop
+  3. the start-up comparison with bench/startup-time at the desktop
      workload: zempanel, the bare Qt floor (BUILD/bench/qtfloor) as Qt starts by
      default, the floor without Qt's OpenGL set-up, and xfce4-settings-manager when
      installed, interleaved: one run of each in turn, --runs rounds (each run in an
@@ -33,10 +33,11 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.dirname(HERE)
 
 WORKLOADS = {
-    "desktop": ["--desktop", "400", "--categories", "15", "--packages", "180",
-                "--qualifying", "120", "--extra-packages", "2500"],
+    "desktop": ["--preset", "desktop"],
     "large": ["--preset", "large"],
 }
+GENERATOR = os.path.join(ROOT, "scripts", "gen-catalogue")
+STARTUP_TIME = os.path.join(HERE, "startup-time")
 # Ordinary words typed one letter after the other (bench_ui.cpp types the same).
 WORDS = ["network", "printer", "sound", "keyboard"]
 
@@ -52,7 +53,7 @@ def log(text):
     sys.stderr.flush()
 
 
-def generate(tools, workloads_dir):
+def generate(workloads_dir):
     for name, args in WORKLOADS.items():
         out = os.path.join(workloads_dir, "cat-" + name)
         if os.path.isfile(os.path.join(out, "catalogue.json")):
@@ -61,7 +62,7 @@ def generate(tools, workloads_dir):
             raise SystemExit("run-bench: %s is there but was not written by gen-catalogue; "
                              "remove it" % out)
         log("generating the %s workload in %s" % (name, out))
-        subprocess.run([os.path.join(tools, "gen-catalogue")] + args + [out], check=True,
+        subprocess.run([GENERATOR] + args + [out], check=True,
                        stdout=subprocess.DEVNULL)
 
 
@@ -89,8 +90,11 @@ def run_benchmarks(program, workloads_dir, reps, min_time, extra):
         os.unlink(out)
     medians = {}
     scale = {"ns": 1e-6, "us": 1e-3, "ms": 1.0, "s": 1e3}
+    # With one repetition there are no aggregates: the run is its own median.
+    single = reps == 1
     for b in data["benchmarks"]:
-        if b.get("aggregate_name") != "median":
+        if b.get("aggregate_name" if not single else "run_type") != ("median" if not single
+                                                                     else "iteration"):
             continue
         name = b["run_name"]
         if name.endswith("/manual_time"):
@@ -99,7 +103,7 @@ def run_benchmarks(program, workloads_dir, reps, min_time, extra):
     return medians
 
 
-def startup(tools, build, workloads_dir, runs):
+def startup(build, workloads_dir, runs):
     """Interleaved rounds: one measured run of each command in turn."""
     if os.geteuid() != 0:
         log("start-up comparison skipped: binding the workload needs root")
@@ -121,7 +125,7 @@ def startup(tools, build, workloads_dir, runs):
     phases = [commands, [("zempanel-large", large, [], [os.path.join(build, "zempanel")])]]
 
     results = {label: [] for phase in phases for label, _, _, _ in phase}
-    tool = os.path.join(tools, "startup-time")
+    tool = STARTUP_TIME
     with tempfile.TemporaryDirectory(prefix="run-bench.") as tmp:
         for phase, round_ in ((phase, round_) for phase in phases for round_ in range(runs)):
             log("start-up round %d of %d (%s)" % (round_ + 1, runs, phase[0][0]))
@@ -198,8 +202,6 @@ def main():
     p.add_argument("--build", default=os.path.join(ROOT, "build-bench"),
                    help="the Release build folder (default: build-bench)")
     p.add_argument("--workloads", help="where cat-desktop and cat-large are (default: BUILD)")
-    p.add_argument("--tools", default=os.path.join(ROOT, "..", "shared", "tools"),
-                   help="folder with gen-catalogue and startup-time")
     p.add_argument("--runs", type=int, default=15, help="start-up rounds (default 15)")
     p.add_argument("--reps", type=int, default=5, help="benchmark repetitions (default 5)")
     p.add_argument("--min-time", type=float, default=0.05,
@@ -208,20 +210,19 @@ def main():
     a = p.parse_args()
     build = os.path.abspath(a.build)
     workloads_dir = os.path.abspath(a.workloads or build)
-    tools = os.path.abspath(a.tools)
 
     for program in ("zempanel", "bench/qtfloor", "bench/bench_catalogue", "bench/bench_ui"):
         if not os.access(os.path.join(build, program), os.X_OK):
             log("%s/%s is missing: build with -DZEMPANEL_BUILD_BENCH=ON (make bench)" % (build, program))
             return 2
-    generate(tools, workloads_dir)
+    generate(workloads_dir)
 
     bench = {}
     bench.update(run_benchmarks(os.path.join(build, "bench", "bench_catalogue"), workloads_dir,
                                 a.reps, max(a.min_time, 0.2), []))
     bench.update(run_benchmarks(os.path.join(build, "bench", "bench_ui"), workloads_dir,
                                 a.reps, a.min_time, []))
-    starts = None if a.no_startup else startup(tools, build, workloads_dir, a.runs)
+    starts = None if a.no_startup else startup(build, workloads_dir, a.runs)
 
     t = Table()
     if starts is not None:
