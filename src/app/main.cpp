@@ -1,4 +1,5 @@
 #include "appentry.h"
+#include "displayguard.h"
 #include "mainwindow.h"
 #include "qtsingleapplication.h"
 #include "startupwork.h"
@@ -11,7 +12,9 @@ int main(int argc, char **argv)
 {
     // Threads and an environment switch beside the steps below: startupwork.h.
     StartupWork startupWork;
+    DisplayGuard displayGuard;
     QtSingleApplication app(argc, argv, true);
+    displayGuard.release();
     if (app.isRunning()) {
         app.sendMessage(QStringLiteral("raise"), 5000);
         return 1;
