@@ -4,13 +4,45 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace {
+
+// Whether `dir` and every folder above it can be changed by nobody but root
+// and the user: each owned by one of them, and not writable by group or
+// others unless sticky (as /tmp is, where nobody can replace what is ours).
+// A catalogue holds every text the program shows, the help window's links
+// among them, and the toolkit's reader of it trusts what it reads.
+bool trustedDir(const QString &dir)
+{
+    const QString canonical = QFileInfo(dir).canonicalFilePath();
+    if (canonical.isEmpty())
+        return false;
+    const uid_t uid = ::geteuid();
+    QString path = canonical;
+    for (bool first = true;; first = false) {
+        struct stat st;
+        if (::stat(QFile::encodeName(path).constData(), &st) != 0 || !S_ISDIR(st.st_mode))
+            return false;
+        if (st.st_uid != 0 && st.st_uid != uid)
+            return false;
+        const bool othersWrite = (st.st_mode & (S_IWGRP | S_IWOTH)) != 0;
+        if (othersWrite && (first || !(st.st_mode & S_ISVTX)))
+            return false;
+        if (path == QLatin1String("/"))
+            return true;
+        path = QFileInfo(path).path();
+    }
+}
 
 // Loads the catalogue `name`_<language>.qm for `locale` from the first of
 // `dirs` that has one and installs it; the translator belongs to the
@@ -19,7 +51,7 @@ bool installTranslator(const QLocale &locale, const QString &name, const QString
 {
     QCoreApplication *app = QCoreApplication::instance();
     for (const QString &dir : dirs) {
-        if (dir.isEmpty())
+        if (dir.isEmpty() || !trustedDir(dir))
             continue;
         auto *translator = new QTranslator(app);
         if (translator->load(locale, name, QStringLiteral("_"), dir)) {
@@ -51,16 +83,20 @@ void zemInit(const char *version, const char *title)
     installTranslator(locale, QStringLiteral("qtbase"),
                       {QLibraryInfo::location(QLibraryInfo::TranslationsPath)});
 
-    // The program's own catalogue: next to the binary first, so that an
-    // unpacked package finds its own, then the installed one, then the one
-    // in the build tree.
-    QStringList dirs{QDir::cleanPath(QCoreApplication::applicationDirPath()
-                                     + QLatin1String("/../share/zempanel/translations"))};
+    // The program's own catalogue: the installed one, found next to the
+    // binary first, so that an unpacked package finds its own.  The build
+    // tree's only for a binary that runs from the build tree (and only when
+    // the build was made with it), so that an installed one never looks there.
+    const QString binaryDir = QCoreApplication::applicationDirPath();
+    QStringList dirs{QDir::cleanPath(binaryDir + QLatin1String("/../share/zempanel/translations"))};
 #ifdef ZEM_TRANSLATIONS_DIR
     dirs << QStringLiteral(ZEM_TRANSLATIONS_DIR);
 #endif
-#ifdef ZEM_BUILD_TRANSLATIONS_DIR
-    dirs << QStringLiteral(ZEM_BUILD_TRANSLATIONS_DIR);
+#ifdef ZEM_BUILD_TREE
+    const QString buildTree = QFileInfo(QStringLiteral(ZEM_BUILD_TREE)).canonicalFilePath();
+    const QString running = QFileInfo(binaryDir).canonicalFilePath() + QLatin1Char('/');
+    if (!buildTree.isEmpty() && running.startsWith(buildTree + QLatin1Char('/')))
+        dirs << buildTree + QLatin1String("/translations");
 #endif
     dirs.removeDuplicates();
     installTranslator(locale, QStringLiteral("zempanel"), dirs);

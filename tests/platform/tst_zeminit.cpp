@@ -1,7 +1,9 @@
 // Start-up initialisation: names, settings location, translations and the
 // icon theme.  Runs in a German locale with its own config folder; this
 // program lives in a bin folder of its own, so that the catalogue it puts
-// into ../share/zempanel/translations is seen by nothing else.
+// into ../share/zempanel/translations is seen by nothing else.  Started as
+// "tst_zeminit --translate CONTEXT TEXT" it prints that text as zemInit's
+// translators give it, for copies of itself run from elsewhere.
 
 #include "zeminit.h"
 
@@ -11,11 +13,16 @@
 #include <QIcon>
 #include <QLibraryInfo>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <cstdio>
 #include <memory>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -38,6 +45,9 @@ private slots:
     void initTestCase();
     void cleanupTestCase();
     void setsUpApplication();
+    void catalogueFolder_data();
+    void catalogueFolder();
+    void buildTreeOnlyFromIt();
 
 private:
     QString m_share;
@@ -109,8 +119,95 @@ void TestZemInit::setsUpApplication()
     QVERIFY(!qApp->findChildren<QTranslator *>().isEmpty());
 }
 
+// Translators are installed anew for each case: the old ones go first.
+void reinstallTranslators()
+{
+    qDeleteAll(qApp->findChildren<QTranslator *>());
+    zemInit("9.8.7", "Control center");
+}
+
+// Who may change the folder that holds the catalogue, and whether the
+// catalogue is read then.  Nobody but root and the user may: the catalogue
+// holds every text, and the toolkit trusts what it reads from it.
+void TestZemInit::catalogueFolder_data()
+{
+    QTest::addColumn<QString>("folder"); // below ../share: which one to change
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<int>("owner"); // -1: ours
+    QTest::addColumn<bool>("read");
+
+    QTest::newRow("ours, 0755") << "zempanel/translations" << 0755 << -1 << true;
+    QTest::newRow("writable by others") << "zempanel/translations" << 0757 << -1 << false;
+    QTest::newRow("writable by the group") << "zempanel/translations" << 0775 << -1 << false;
+    QTest::newRow("a folder above writable by others") << "zempanel" << 0777 << -1 << false;
+    QTest::newRow("a folder above sticky and writable by all") << "zempanel" << 01777 << -1 << true;
+    QTest::newRow("another user's") << "zempanel/translations" << 0755 << 65534 << false;
+}
+
+void TestZemInit::catalogueFolder()
+{
+    QFETCH(QString, folder);
+    QFETCH(int, mode);
+    QFETCH(int, owner);
+    QFETCH(bool, read);
+    if (!m_haveCatalogue)
+        QSKIP("lrelease is not installed: there is no catalogue");
+    if (owner >= 0 && ::geteuid() != 0)
+        QSKIP("needs root to give the folder to another user");
+
+    const QByteArray path = QFile::encodeName(m_share + QLatin1Char('/') + folder);
+    struct stat before;
+    QVERIFY(::stat(path.constData(), &before) == 0);
+    auto restore = qScopeGuard([&] {
+        QVERIFY(::chmod(path.constData(), before.st_mode & 07777) == 0);
+        QVERIFY(::chown(path.constData(), before.st_uid, before.st_gid) == 0);
+        reinstallTranslators();
+    });
+    QVERIFY(::chmod(path.constData(), mode_t(mode)) == 0);
+    if (owner >= 0)
+        QVERIFY(::chown(path.constData(), uid_t(owner), gid_t(-1)) == 0);
+
+    reinstallTranslators();
+    QCOMPARE(QCoreApplication::translate("ZemTest", "Control center"),
+             read ? QStringLiteral("Kontrollzentrum") : QStringLiteral("Control center"));
+}
+
+// A binary of the build tree reads the build tree's catalogue; a copy of it
+// anywhere else, as an installed one, does not.
+void TestZemInit::buildTreeOnlyFromIt()
+{
+    if (!QFile::exists(QStringLiteral(ZEM_TEST_BINARY_DIR "/../../translations/zempanel_ru.qm")))
+        QSKIP("the build tree has no Russian catalogue");
+    QTemporaryDir elsewhere(QDir::tempPath() + QStringLiteral("/zeminit-XXXXXX"));
+    QVERIFY(elsewhere.isValid());
+    const QString copy = elsewhere.filePath(QStringLiteral("bin/tst_zeminit"));
+    QVERIFY(QDir().mkpath(elsewhere.filePath(QStringLiteral("bin"))));
+    QVERIFY(QFile::copy(QCoreApplication::applicationFilePath(), copy));
+
+    auto translated = [](const QString &program) {
+        QProcess process;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("LC_ALL"), QStringLiteral("ru_RU.UTF-8"));
+        process.setProcessEnvironment(env);
+        process.start(program, {QStringLiteral("--translate"), QStringLiteral("MainWindow"),
+                                QStringLiteral("Control center")});
+        if (!process.waitForFinished(30000) || process.exitCode() != 0)
+            return QStringLiteral("(failed: %1)").arg(QString::fromLocal8Bit(process.readAllStandardError()));
+        return QString::fromUtf8(process.readAllStandardOutput()).trimmed();
+    };
+    QCOMPARE(translated(QCoreApplication::applicationFilePath()), QStringLiteral("Центр управления"));
+    QCOMPARE(translated(copy), QStringLiteral("Control center"));
+}
+
 int main(int argc, char **argv)
 {
+    if (argc == 4 && qstrcmp(argv[1], "--translate") == 0) {
+        QCoreApplication app(argc, argv);
+        zemInit("9.8.7", "Control center");
+        std::printf("%s\n", QCoreApplication::translate(argv[2], argv[3]).toUtf8().constData());
+        return 0;
+    }
+
     QTemporaryDir config;
     if (!config.isValid())
         return 1;
