@@ -19,9 +19,10 @@
 
 namespace {
 
-// The image of `path` as a pixmap of at most `size` holds it: read whole,
-// in the pixel format the raster pixmaps use, and scaled down smoothly
-// when it is larger, keeping its proportions.  An image that is much
+// The image of `path` as large as fits in `size`: read whole, in the pixel
+// format the raster pixmaps use, and scaled smoothly to that size, keeping
+// its proportions, so that an icon is as large as asked whichever image
+// the theme has.  An image that is much
 // larger than that (`large`) is read from the user's disk cache when it is
 // kept there; *keep tells whether it was decoded instead, and is for the
 // caller to keep once it has handed it on.  Safe on any thread.
@@ -44,11 +45,10 @@ QImage readBitmap(const QString &path, const QSize &size, bool large, bool *keep
     } else if (image.format() != QImage::Format_RGB32) {
         image = std::move(image).convertToFormat(QImage::Format_RGB32);
     }
-    QSize actual = image.size();
-    if (actual.width() > size.width() || actual.height() > size.height()) {
-        actual.scale(size, Qt::KeepAspectRatio);
-        image = image.scaled(actual, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    }
+    QSize fitted = image.size();
+    fitted.scale(size, Qt::KeepAspectRatio);
+    if (fitted != image.size() && !fitted.isEmpty())
+        image = image.scaled(fitted, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     return image;
 }
 
@@ -153,8 +153,8 @@ QSize ZemThemeIconEngine::actualSize(const QSize &size, QIcon::Mode, QIcon::Stat
         return QSize(0, 0);
     if (file->dir.type == ZemIconDir::Scalable)
         return size;
-    // As the toolkit has it: the folder's size, whatever its scale.
-    const int side = qMin(file->dir.size, qMin(size.width(), size.height()));
+    // Every image is drawn at the size asked: icons of one list line up.
+    const int side = qMin(size.width(), size.height());
     return QSize(side, side);
 }
 

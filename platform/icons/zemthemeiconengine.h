@@ -12,11 +12,13 @@
 
 // Draws a theme icon from the images a ZemThemeIcons lookup found, choosing
 // the file for each size as the toolkit's theme icons do.  Unlike those, it
-// reads a large image straight to the size it is drawn at and keeps only
-// that: Adwaita, for one, has many device icons only as 512-pixel images,
-// and a list of them at 64 pixels would otherwise decode and keep a
-// megabyte per icon.  load() reads an image on another thread ahead of its
-// first use.
+// draws the chosen image at the size asked, scaled up or down when the
+// theme has none of that size, as the desktop toolkits do, so that the
+// icons of a list line up.  It reads a large image straight to the size it
+// is drawn at and keeps only that: Adwaita, for one, has many device icons
+// only as 512-pixel images, and a list of them at 64 pixels would otherwise
+// decode and keep a megabyte per icon.  load() reads an image on another
+// thread ahead of its first use.
 class ZemThemeIconEngine : public QIconEngine
 {
 public:

@@ -10,6 +10,8 @@
 
 int main(int argc, char **argv)
 {
+    // Icons and images drawn with the screen's own pixels when it is scaled.
+    QCoreApplication::setAttribute(Qt::AA_UseHighDpiPixmaps);
     // Threads and an environment switch beside the steps below: startupwork.h.
     StartupWork startupWork;
     DisplayGuard displayGuard;

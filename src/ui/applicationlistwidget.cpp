@@ -75,13 +75,14 @@ void ApplicationListWidget::setEntries(const QVariantList &categoryData)
         onScreen = (area.width() / cell.width() + 1) * (area.height() / cell.height() + 1);
     }
     QList<QIcon> shown;
+    const QIcon blank = blankIcon(iconSize());
 
     for (const QVariant &data : categoryData) {
         const AppEntry entry = data.toMap();
         const QString name = entry.value(QStringLiteral("Name")).toString();
         const QString localizedName = entry.value(nameKey).toString();
         const QIcon icon = ZemIcon::fromTheme(entry.value(QStringLiteral("Icon")).toString(),
-                                              ZemIcon::Applications, QIcon());
+                                              ZemIcon::Applications, blank);
 
         // Filled completely before it joins the list: every change to an item
         // that is already in an icon view costs a pass over the view.

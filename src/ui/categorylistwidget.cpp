@@ -124,11 +124,12 @@ void CategoryListWidget::applyFilter(const QString &filter)
     QList<QIcon> icons;
     QVector<QVariantList> members;
     QHash<QString, int> groups;
+    const QIcon blank = blankIcon(iconSize());
 
     for (const Facts &facts : qAsConst(m_facts)) {
         if (!facts.category)
             continue;
-        const QIcon icon = ZemIcon::fromTheme(facts.icon, ZemIcon::Applications, QIcon());
+        const QIcon icon = ZemIcon::fromTheme(facts.icon, ZemIcon::Applications, blank);
         QListWidgetItem *row = new QListWidgetItem(icon, facts.name);
         // A later category of the same group takes the members.
         groups.insert(facts.group, rows.size());

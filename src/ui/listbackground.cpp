@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QFrame>
 #include <QPalette>
+#include <QPixmap>
 
 #include <algorithm>
 #include <cmath>
@@ -55,4 +56,11 @@ void setListBackground(QWidget *list)
     }
     if (auto *frame = qobject_cast<QFrame *>(list))
         frame->setFrameStyle(QFrame::NoFrame);
+}
+
+QIcon blankIcon(const QSize &size)
+{
+    QPixmap pixmap(size);
+    pixmap.fill(Qt::transparent);
+    return QIcon(pixmap);
 }

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <QColor>
+#include <QIcon>
 
 class QPalette;
+class QSize;
 class QWidget;
 
 // Paints a list in the Midlight colour of the palette it has now, with no
@@ -18,3 +20,7 @@ QColor listBackground(const QPalette &palette);
 // The contrast ratio of two opaque colours by their relative luminance, from
 // 1 (the same) to 21 (black and white).
 double contrastRatio(const QColor &a, const QColor &b);
+
+// A transparent icon of `size`, for rows whose entry has no icon: their text
+// stays where that of the rows with icons is.
+QIcon blankIcon(const QSize &size);

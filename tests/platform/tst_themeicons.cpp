@@ -1,6 +1,7 @@
-// Theme icons drawn by ZemIcon must look exactly like the toolkit's own theme
-// icons (QIcon::fromTheme): the same files found, the same file chosen for
-// each size, the same pixels.
+// Theme icons drawn by ZemIcon must look like the toolkit's own theme icons
+// (QIcon::fromTheme): the same files found, the same file chosen for each
+// size, the same pixels; but always as large as asked, where the toolkit
+// draws an image smaller than the size asked as it is.
 
 #include "zemicon.h"
 #include "zemicondiskcache.h"
@@ -244,6 +245,15 @@ QByteArray iconCache(const QStringList &dirs, const QMap<QString, QStringList> &
     return data;
 }
 
+// `drawn` made as large as fits in `asked`, keeping its proportions; an
+// empty size stays empty.
+QSize asLargeAsAsked(const QSize &drawn, const QSize &asked)
+{
+    if (drawn.isEmpty() || drawn.width() > asked.width() || drawn.height() > asked.height())
+        return drawn;
+    return drawn.scaled(asked, Qt::KeepAspectRatio);
+}
+
 // The first way in which `ours` and `qt` differ at `sizes`, or nothing.
 QString difference(const QIcon &ours, const QIcon &qt, const QList<int> &sizes, const Fixture *fixture = nullptr)
 {
@@ -265,15 +275,29 @@ QString difference(const QIcon &ours, const QIcon &qt, const QList<int> &sizes, 
         const QSize size(side, side);
         // A null QIcon() has no size, a toolkit theme icon that found
         // nothing says 0x0: both draw nothing.
-        if (!qt.isNull() && ours.actualSize(size) != qt.actualSize(size)) {
-            return QStringLiteral("actualSize(%1): ours %2, Qt %3")
+        const QSize expectedSize = asLargeAsAsked(qt.actualSize(size), size);
+        if (!qt.isNull() && ours.actualSize(size) != expectedSize) {
+            return QStringLiteral("actualSize(%1): ours %2, Qt %3 drawn at %4")
                 .arg(side)
-                .arg(show(ours.actualSize(size)), show(qt.actualSize(size)));
+                .arg(show(ours.actualSize(size)), show(qt.actualSize(size)), show(expectedSize));
         }
         for (QIcon::Mode mode : {QIcon::Normal, QIcon::Disabled, QIcon::Selected}) {
             const QImage a = ours.pixmap(size, mode).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
-            const QImage b = qt.pixmap(size, mode).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+            QImage b = qt.pixmap(size, mode).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
             const QString where = QStringLiteral("pixmap(%1, mode %2)").arg(side).arg(int(mode));
+            const QSize fitted = asLargeAsAsked(b.size(), size);
+            if (fitted != b.size()) {
+                // The toolkit's image is smaller than asked: ours is that
+                // image scaled up, in Normal mode; in the others, where the
+                // style's effect comes after the scaling, its size is all
+                // that is compared.
+                if (a.size() != fitted)
+                    return where + QStringLiteral(": size ours %1, the toolkit's %2 scaled up to %3")
+                                       .arg(show(a.size()), show(b.size()), show(fitted));
+                if (mode != QIcon::Normal)
+                    continue;
+                b = b.scaled(fitted, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+            }
             if (a.size() != b.size())
                 return where + QStringLiteral(": size ours %1, Qt %2").arg(show(a.size()), show(b.size()));
             if (a != b) {
