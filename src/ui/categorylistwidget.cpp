@@ -1,5 +1,6 @@
 #include "categorylistwidget.h"
 
+#include "installedtool.h"
 #include "listbackground.h"
 #include "zemdpi.h"
 #include "zemicon.h"
@@ -100,6 +101,9 @@ void CategoryListWidget::readFacts(const QString &lang)
         } else {
             // This program's own entry is never listed.
             facts.own = entry.value(QStringLiteral("Exec")).toString().startsWith(QLatin1String("zempanel"));
+            // A deleted entry, or one whose program is not installed, would
+            // only fail when started.
+            facts.installed = isInstalledTool(entry);
             facts.groups = entry.value(groupKey).toString().split(QLatin1Char(';'), Qt::KeepEmptyParts);
         }
         m_facts.append(facts);
@@ -141,7 +145,7 @@ void CategoryListWidget::applyFilter(const QString &filter)
     }
 
     for (const Facts &facts : qAsConst(m_facts)) {
-        if (facts.category || facts.own)
+        if (facts.category || facts.own || !facts.installed)
             continue;
         if (!filter.isEmpty() && !facts.name.contains(filter, Qt::CaseInsensitive))
             continue;

@@ -39,6 +39,7 @@ private:
     {
         bool category = false;
         bool own = false;          // a tool that is this program
+        bool installed = true;     // a tool that is not deleted and whose program is there
         QString name;              // by the name rule
         QString icon;              // category: the "Icon" value
         QString group;             // category: the whole group string

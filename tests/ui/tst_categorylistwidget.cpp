@@ -79,6 +79,22 @@ void TestCategoryListWidget::rowsAndMembers_data()
                         tool("Trailing", "Hardware;")}
         << QString() << QStringList{"Misc=NoKey,EmptyValue,Trailing", "Hardware=Trailing"};
 
+    // Deleted entries and those whose program is not installed are left
+    // out; the keys that only steer menus are not looked at.
+    QTest::newRow("gone or not installed")
+        << AppEntryList{category("Hardware", "Hardware"),
+                        tool("Hidden", "Hardware", {{"Hidden", "true"}}),
+                        tool("NotHidden", "Hardware", {{"Hidden", "false"}}),
+                        tool("MissingAbsolute", "Hardware", {{"TryExec", "/usr/bin/zem-no-such-program"}}),
+                        tool("MissingOnPath", "Hardware", {{"TryExec", "zem-no-such-program"}}),
+                        tool("Directory", "Hardware", {{"TryExec", "/usr/bin"}}),
+                        tool("Absolute", "Hardware", {{"TryExec", "/bin/sh"}}),
+                        tool("OnPath", "Hardware", {{"TryExec", "sh"}}),
+                        tool("NoDisplay", "Hardware", {{"NoDisplay", "true"}}),
+                        tool("ElsewhereOnly", "Hardware", {{"OnlyShowIn", "zem-no-desktop;"}}),
+                        tool("NotHere", "Hardware", {{"NotShowIn", "XFCE;GNOME;KDE;"}})}
+        << QString() << QStringList{"Hardware=NotHidden,Absolute,OnPath,NoDisplay,ElsewhereOnly,NotHere"};
+
     const AppEntryList tools{category("Hardware", "Hardware"), category("Network", "Network"),
                              tool("Printer", "Hardware", {{"Comment", "network printer"}, {"Exec", "netcfg"}}),
                              tool("Network Settings", "Hardware"), tool("Firewall", "Network")};
