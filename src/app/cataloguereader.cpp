@@ -26,6 +26,7 @@ void CatalogueReader::start()
     m_desktopThread.reset(QThread::create([this] {
         reserveThreadHeap();
         m_desktop = loadDesktopEntries(m_applications);
+        m_settingsTools.collect(m_desktop);
         m_desktopDone = true;
     }));
     m_packageThread.reset(QThread::create([this] {
@@ -41,11 +42,14 @@ AppEntryList CatalogueReader::catalogue()
 {
     start();
     wait();
-    if (!m_desktopDone)
+    if (!m_desktopDone) {
         m_desktop = loadDesktopEntries(m_applications);
+        m_settingsTools.collect(m_desktop);
+    }
     if (!m_packagesDone)
         m_packages = reconfigurablePackages(m_dpkgInfo);
     AppEntryList entries = std::move(m_desktop);
+    entries += m_settingsTools.entries();
     entries += packageEntries(m_packages);
     m_desktop = AppEntryList();
     m_packages = QStringList();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "appentry.h"
+#include "settingstools.h"
 
 #include <QString>
 #include <QStringList>
@@ -11,12 +12,15 @@
 class QThread;
 
 // Reads the catalogue while its caller goes on with other work: the desktop
-// files (loadDesktopEntries) and the package scripts (reconfigurablePackages)
+// files (loadDesktopEntries) with the settings tools among them
+// (SettingsTools::collect), and the package scripts (reconfigurablePackages),
 // each on a thread of their own, from start() on.  catalogue() waits for
-// both and gives what
-//     loadDesktopEntries(applications) + loadPackageEntries(dpkgInfo)
-// would give at that moment: the package entries are made, and their texts
-// translated, on the thread that calls it.
+// both and gives the desktop-file entries, then the settings tools'
+// categories (SettingsTools::entries), then loadPackageEntries(dpkgInfo), as
+// they would be at that moment: the settings tools' categories and the
+// package entries are made, and their texts translated, on the thread that
+// calls it.  The current desktop is the one of the environment at
+// construction.
 class CatalogueReader
 {
 public:
@@ -38,6 +42,7 @@ private:
     QString m_applications;
     QString m_dpkgInfo;
     AppEntryList m_desktop;
+    SettingsTools m_settingsTools;
     QStringList m_packages;
     std::unique_ptr<QThread> m_desktopThread;
     std::unique_ptr<QThread> m_packageThread;

@@ -30,7 +30,8 @@ public:
 
     // The QApplication exists: the warm-up's part in Qt may begin.
     void applicationReady();
-    // The desktop-file entries, then the package entries; waits for the read.
+    // The desktop-file entries, the settings tools' categories, then the
+    // package entries; waits for the read.
     AppEntryList catalogue();
     // The main window's native window is made: the plugin has made its
     // OpenGL choice.  Waits for the warm-up, then restores the environment

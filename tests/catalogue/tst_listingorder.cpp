@@ -7,6 +7,7 @@
 #include "desktopentries.h"
 #include "fixtures.h"
 #include "packageentries.h"
+#include "settingstools.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
@@ -202,10 +203,21 @@ void ListingOrderTest::catalogueReader()
     const QString info = tmp.path() + "/info";
     for (int i = 0; i < 100; ++i)
         QVERIFY(writeFile(applications + QStringLiteral("/t%1.desktop").arg(i), "[Desktop Entry]\nName=t\n"));
+    // Settings tools of two categories: the desktop-file entries, then the
+    // settings tools' rows in their order, then the packages.
+    QVERIFY(writeFile(applications + "/s1.desktop",
+                      "[Desktop Entry]\nType=Application\nName=Look\nCategories=Settings;DesktopSettings;\n"));
+    QVERIFY(writeFile(applications + "/s2.desktop",
+                      "[Desktop Entry]\nType=Application\nName=Printers\nCategories=Settings;Printing;\n"));
     QVERIFY(writeFile(info + "/tzdata.config", "db_input\n"));
     QVERIFY(writeFile(info + "/quiet.config", "exit 0\n"));
 
     AppEntryList expected = loadDesktopEntries(applications);
+    SettingsTools tools;
+    tools.collect(expected);
+    const AppEntryList settings = tools.entries();
+    QCOMPARE(settings.size(), 4);
+    expected += settings;
     expected += loadPackageEntries(info);
 
     CatalogueReader started(applications, info);

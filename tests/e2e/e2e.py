@@ -6,7 +6,9 @@
 Each scenario starts the program on the fixture catalogue of fixtures/ (three
 categories: System with Marker Tool and Second Tool, Hardware with Printer,
 and Packages with the one qualifying package zemtestpkg) and uses it with the
-mouse and the keyboard as a user would.  The tools append their name to
+mouse and the keyboard as a user would.  The settings scenarios use
+fixtures/settings-tools instead, settings tools of several desktops as they
+ship them.  The tools append their name to
 ~/launches, so the file tells which tool was started how often.
 """
 
@@ -302,6 +304,84 @@ def scenario_second(binary, source):
         close_with_esc(s, first, wid)
 
 
+# What each category row of the settings-tools fixture starts, row by row
+# (the last row, Packages, is not clicked), on the desktops of the
+# scenarios below: the platform's own category first, then the settings
+# tools' categories, each tool in one.
+SETTINGS_ROWS = {
+    "XFCE": [["marked-clock"],                  # Machine
+             ["print-queues", "xfce-screens"],  # Hardware
+             ["connections"],                   # Network
+             ["xfce-programs"],                 # System
+             ["xfce-overview", "xfce-windows"]],  # Look and feel
+    "GNOME": [["marked-clock"],                 # Machine
+              ["print-queues"],                 # Hardware
+              ["connections", "gnome-sharing"]],  # Network
+}
+
+
+def icon_in_column(s, lay, column, cell=128, icon=64):
+    """Whether an icon is painted at the top of a grid cell of the first
+    line: its label may be wider than the cell and reach into the next."""
+    img = s.screenshot()
+    centre_x = lay.entry_left + column * cell + cell // 2
+    for yy in range(lay.entry_top, min(lay.entry_top + icon + 8, lay.entry_bottom)):
+        for xx in range(centre_x - icon // 2, min(centre_x + icon // 2, lay.entry_right)):
+            if img.pixel(xx, yy) != lay.background:
+                return True
+    return False
+
+
+def settings_tools_on(desktop):
+    def scenario(binary, source):
+        """Under XDG_CURRENT_DESKTOP=desktop the desktop's settings tools
+        are in their categories, between the platform's and Packages, and
+        each starts with one click; those of other desktops, deleted ones
+        and those whose program is missing are not there."""
+        fixtures = os.path.join(source, "tests", "e2e", "fixtures")
+        with Session(binary, os.path.join(fixtures, "settings-tools"),
+                     os.path.join(fixtures, "dpkg-info"),
+                     name="e2e-settings-%s" % desktop.lower()) as s:
+            app = s.start(XDG_CURRENT_DESKTOP=desktop)
+            wid = s.window(app)
+            lay = s.layout(wid)
+            first_icon(s, lay, "the first category, Machine")
+            expected = SETTINGS_ROWS[desktop]
+            rows = s.poll(lambda: (lambda r: r if len(r) == len(expected) + 1 else None)(
+                              s.category_rows(lay)), 10,
+                          lambda: "under %s the category list should show %d rows; "
+                          "painted rows: %s" % (desktop, len(expected) + 1, s.category_rows(lay)),
+                          interval=0.2)
+            launches = os.path.join(s.home, "launches")
+            started = []
+            for number, (row, tools) in enumerate(zip(rows, expected)):
+                if number > 0:
+                    before = s.entry_pane(lay)
+                    s.click((lay.category_left + lay.category_right) // 2, (row[0] + row[1]) // 2)
+                    s.poll(lambda: s.entry_pane(lay) != before, 10,
+                           "a click on category row %d did not change the entry list" % (number + 1))
+                for column in range(len(tools) + 1):
+                    if column == len(tools):
+                        if icon_in_column(s, lay, column):
+                            raise Failure("category row %d shows more than the %d tools %s"
+                                          % (number + 1, len(tools), tools))
+                        break
+                    icon = s.icon_box(lay, column=column)
+                    if icon is None or not icon_in_column(s, lay, column):
+                        raise Failure("category row %d shows %d icons, expected the tools %s"
+                                      % (number + 1, column, tools))
+                    s.click(*centre(icon))
+                    s.poll(lambda: len(lines_of(launches)) > len(started), 10,
+                           "a click on icon %d of category row %d started nothing"
+                           % (column + 1, number + 1))
+                    started.append(tools[column])
+                settle(0.3)
+                if lines_of(launches) != started:
+                    raise Failure("the clicks on the icons of rows 1 to %d started %s, "
+                                  "expected %s" % (number + 1, lines_of(launches), started))
+    return scenario
+
+
 SCENARIOS = {
     "click": scenario_click,
     "keyboard": scenario_keyboard,
@@ -309,6 +389,8 @@ SCENARIOS = {
     "esc": scenario_esc,
     "restore": scenario_restore,
     "second": scenario_second,
+    "settings_xfce": settings_tools_on("XFCE"),
+    "settings_gnome": settings_tools_on("GNOME"),
 }
 
 if __name__ == "__main__":
