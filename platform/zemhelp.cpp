@@ -60,6 +60,13 @@ QString helpText()
                     "both lists: only the categories and tools whose names contain the text are "
                     "shown. Empty the field to see everything again."));
 
+    html += heading(ZemHelp::tr("Where the categories come from"));
+    html += para(ZemHelp::tr("Categories and tools are desktop files in %1: a file can define a "
+                    "category, and a tool's file names the categories it belongs to. The settings "
+                    "tools that the desktop in use shows in its menus are added in categories of "
+                    "their own, such as \"Hardware\" and \"Look and feel\", before \"Packages\".")
+                     .arg(QLatin1String("<tt>/usr/share/applications</tt>")));
+
     html += heading(ZemHelp::tr("Starting a tool"));
     html += para(ZemHelp::tr("One click on an icon starts the tool. A tool that cannot be started is "
                     "reported in a message box. Tools run on their own: closing the Control "

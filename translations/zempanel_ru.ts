@@ -67,6 +67,73 @@
     </message>
 </context>
 <context>
+    <name>SettingsTools</name>
+    <message>
+        <source>Hardware</source>
+        <translation>Оборудование</translation>
+    </message>
+    <message>
+        <source>Displays, input devices, printers and other devices</source>
+        <translation>Мониторы, устройства ввода, принтеры и другие устройства</translation>
+    </message>
+    <message>
+        <source>Network</source>
+        <translation>Сеть</translation>
+    </message>
+    <message>
+        <source>Network connections and sharing</source>
+        <translation>Сетевые подключения и общий доступ</translation>
+    </message>
+    <message>
+        <source>Security and privacy</source>
+        <translation>Безопасность и конфиденциальность</translation>
+    </message>
+    <message>
+        <source>Passwords, keys, firewall and privacy</source>
+        <translation>Пароли, ключи, межсетевой экран и конфиденциальность</translation>
+    </message>
+    <message>
+        <source>Accessibility</source>
+        <translation>Специальные возможности</translation>
+    </message>
+    <message>
+        <source>Aids for seeing, hearing, typing and pointing</source>
+        <translation>Помощь при работе со зрением, слухом, клавиатурой и мышью</translation>
+    </message>
+    <message>
+        <source>Software</source>
+        <translation>Программы</translation>
+    </message>
+    <message>
+        <source>Installing, updating and removing software</source>
+        <translation>Установка, обновление и удаление программ</translation>
+    </message>
+    <message>
+        <source>System</source>
+        <translation>Система</translation>
+    </message>
+    <message>
+        <source>Settings of the whole computer</source>
+        <translation>Настройки всего компьютера</translation>
+    </message>
+    <message>
+        <source>Look and feel</source>
+        <translation>Внешний вид</translation>
+    </message>
+    <message>
+        <source>Appearance and behaviour of the desktop</source>
+        <translation>Оформление и поведение рабочего стола</translation>
+    </message>
+    <message>
+        <source>Other settings</source>
+        <translation>Другие настройки</translation>
+    </message>
+    <message>
+        <source>Settings tools that fit no other category</source>
+        <translation>Средства настройки, не вошедшие в другие категории</translation>
+    </message>
+</context>
+<context>
     <name>ZemHelp</name>
     <message>
         <source>Control center</source>
@@ -143,6 +210,14 @@
     <message>
         <source>Control center help</source>
         <translation>Справка центра управления</translation>
+    </message>
+    <message>
+        <source>Where the categories come from</source>
+        <translation>Откуда берутся категории</translation>
+    </message>
+    <message>
+        <source>Categories and tools are desktop files in %1: a file can define a category, and a tool&apos;s file names the categories it belongs to. The settings tools that the desktop in use shows in its menus are added in categories of their own, such as &quot;Hardware&quot; and &quot;Look and feel&quot;, before &quot;Packages&quot;.</source>
+        <translation>Категории и средства — это файлы .desktop в %1: файл может определять категорию, а файл средства называет категории, к которым оно относится. Средства настройки, которые текущий рабочий стол показывает в своих меню, добавляются в собственные категории, например «Оборудование» и «Внешний вид», перед категорией «Пакеты».</translation>
     </message>
 </context>
 </TS>
