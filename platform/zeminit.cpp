@@ -100,6 +100,11 @@ void zemInit(const char *version, const char *title)
 #endif
     dirs.removeDuplicates();
     installTranslator(locale, QStringLiteral("zempanel"), dirs);
+    // Qt takes the window's direction from this text; the program's own
+    // catalogue carries it so that a right-to-left language mirrors the
+    // window even without Qt's translations installed.
+    static const char direction[] = QT_TRANSLATE_NOOP("QGuiApplication", "QT_LAYOUT_DIRECTION");
+    Q_UNUSED(direction)
 
     // Icon themes are a matter of the GUI only.
     if (!qobject_cast<QGuiApplication *>(QCoreApplication::instance()))

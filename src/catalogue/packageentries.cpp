@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLocale>
 #include <QObject>
 #include <QRegularExpression>
 #include <QTextCodec>
@@ -344,7 +345,10 @@ AppEntryList packageEntries(const QStringList &packages, RootAccess access)
 
     AppEntry group;
     group.insert(QStringLiteral("Name"), QStringLiteral("Packages"));
-    group.insert(QStringLiteral("Name[ru]"), QObject::tr("Packages"));
+    // The label in the language of the texts, under the key the lists read
+    // for the language code of the system locale.
+    const QString language = QLocale::system().name().left(2);
+    group.insert(QStringLiteral("Name[%1]").arg(language), QObject::tr("Packages"));
     group.insert(QStringLiteral("X-SuSE-YaST-Group"), QStringLiteral("Debian"));
     group.insert(QStringLiteral("Icon"), QStringLiteral("application-x-deb"));
     group.insert(QStringLiteral("OnlyShowIn"), QStringLiteral("X-SuSE-YaST"));

@@ -16,7 +16,8 @@ enum class RootAccess { Su, Sudo };
 RootAccess rootAccess(const QString &sudo = QStringLiteral("/usr/bin/sudo"));
 
 // One entry per package in /var/lib/dpkg/info whose debconf script asks a
-// question ("db_input"), in file-name order, then the "Packages" group entry.
+// question ("db_input"), in file-name order, then the "Packages" group entry,
+// labelled for the language code of the system locale.
 // A script whose name is no Debian package name gives no entry.
 AppEntryList loadPackageEntries();
 

@@ -5,6 +5,7 @@
 #include <QScopeGuard>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QLocale>
 #include <QTranslator>
 #include <QtTest>
 
@@ -44,7 +45,7 @@ QStringList namesOf(const AppEntryList &entries)
 AppEntry groupEntry(const QString &translatedName = QStringLiteral("Packages"))
 {
     return AppEntry{{"Name", "Packages"},
-                    {"Name[ru]", translatedName},
+                    {"Name[" + QLocale::system().name().left(2) + "]", translatedName},
                     {"X-SuSE-YaST-Group", "Debian"},
                     {"Icon", "application-x-deb"},
                     {"OnlyShowIn", "X-SuSE-YaST"},

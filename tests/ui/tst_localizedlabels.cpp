@@ -1,9 +1,11 @@
 #include "applicationlistwidget.h"
 #include "categorylistwidget.h"
+#include "packageentries.h"
 #include "uitest.h"
 
 #include <QLocale>
 #include <QProcess>
+#include <QTranslator>
 
 #include <cstdio>
 
@@ -15,9 +17,22 @@ using namespace uitest;
 
 namespace {
 
+// Gives the package texts a translation that names the locale.
+class LocaleTranslator : public QTranslator
+{
+public:
+    bool isEmpty() const override { return false; }
+    QString translate(const char *context, const char *sourceText, const char *, int) const override
+    {
+        if (qstrcmp(context, "QObject") != 0)
+            return QString();
+        return QString::fromUtf8(sourceText) + '-' + QLocale::system().name();
+    }
+};
+
 AppEntryList fixture()
 {
-    return {
+    return AppEntryList{
         category("Hardware", "Hardware", {{"Name[ru]", "Оборудование"}, {"Name[pt]", ""}, {"Name[pt_BR]", "Hardware BR"},
                                           {"Comment", "Devices"}, {"Comment[ru]", "Устройства"}, {"Comment[pt]", ""}}),
         category("Network", "Network", {{"Name[as]", "Rede-as"}, {"Name[C]", "Network-C"}}),
@@ -25,7 +40,7 @@ AppEntryList fixture()
                                      {"Comment", "Printers"}, {"Comment[pt]", "Impressoras"}, {"Comment[ru]", ""}}),
         tool("Mouse", "Hardware", {{"Name[ru]", ""}, {"Name[C]", "Mouse-C"}, {"Comment[C]", "Pointer-C"}}),
         tool("Firewall", "Network"),
-    };
+    } + packageEntries({});
 }
 
 // The child: one line per row and per icon of the first row, then the rows
@@ -33,6 +48,8 @@ AppEntryList fixture()
 int printLabels(int argc, char **argv)
 {
     QApplication app(argc, argv);
+    LocaleTranslator translator;
+    QCoreApplication::installTranslator(&translator);
     QStringList lines;
     lines << "locale:" + QLocale::system().name();
 
@@ -73,20 +90,21 @@ void TestLocalizedLabels::labels_data()
 
     // Category names use a present localized name even when it is empty; icon
     // captions and all comments fall back to the plain key when it is empty.
+    // The Packages category is labelled in the language of the texts.
     QTest::newRow("ru_RU") << "ru_RU.UTF-8" << "ПРИН"
-                           << QStringList{"locale:ru_RU", "row:Оборудование|Устройства", "row:Network|",
+                           << QStringList{"locale:ru_RU", "row:Оборудование|Устройства", "row:Network|", "row:Packages-ru_RU|",
                                           "icon:Принтер|Printers", "icon:Mouse|", "filter:Оборудование=Printer"};
     QTest::newRow("ru_RU, filter on an empty localized name") << "ru_RU.UTF-8" << "mouse"
-                           << QStringList{"locale:ru_RU", "row:Оборудование|Устройства", "row:Network|",
+                           << QStringList{"locale:ru_RU", "row:Оборудование|Устройства", "row:Network|", "row:Packages-ru_RU|",
                                           "icon:Принтер|Printers", "icon:Mouse|"};
     QTest::newRow("pt_BR reads [pt], never [pt_BR]") << "pt_BR.UTF-8" << "IMPRESS"
-                           << QStringList{"locale:pt_BR", "row:|Devices", "row:Network|",
+                           << QStringList{"locale:pt_BR", "row:|Devices", "row:Network|", "row:Packages-pt_BR|",
                                           "icon:Impressora|Impressoras", "icon:Mouse|", "filter:=Printer"};
     QTest::newRow("C reads [C]") << "C.UTF-8" << "mouse-c"
-                           << QStringList{"locale:C", "row:Hardware|Devices", "row:Network-C|",
+                           << QStringList{"locale:C", "row:Hardware|Devices", "row:Network-C|", "row:Packages-C|",
                                           "icon:Printer|Printers", "icon:Mouse-C|Pointer-C", "filter:Hardware=Mouse"};
     QTest::newRow("three-letter language cut to two") << "ast_ES.UTF-8" << "rede"
-                           << QStringList{"locale:ast_ES", "row:Hardware|Devices", "row:Rede-as|",
+                           << QStringList{"locale:ast_ES", "row:Hardware|Devices", "row:Rede-as|", "row:Packages-ast_ES|",
                                           "icon:Printer|Printers", "icon:Mouse|", "filter:Rede-as="};
 }
 

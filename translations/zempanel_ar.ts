@@ -1,0 +1,147 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ar">
+<context>
+    <name>ApplicationListWidget</name>
+    <message>
+        <source>A graphical configuration tool for programs using Qt 3</source>
+        <translation>أداة رسومية لإعداد البرامج التي تستخدم Qt 3</translation>
+    </message>
+    <message>
+        <source>A graphical configuration tool for programs using Qt 4</source>
+        <translation>أداة رسومية لإعداد البرامج التي تستخدم Qt 4</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>خطأ</translation>
+    </message>
+    <message>
+        <source>Unable to start program</source>
+        <translation>تعذّر تشغيل البرنامج</translation>
+    </message>
+</context>
+<context>
+    <name>LogoWidget</name>
+    <message>
+        <source>Control center</source>
+        <translation>مركز التحكم</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Control center</source>
+        <translation>مركز التحكم</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>تصفية</translation>
+    </message>
+    <message>
+        <source>Esc</source>
+        <comment>Exit</comment>
+        <translation>Esc</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <translation>RTL</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Enter root password to reconfigure package</source>
+        <translation>أدخل كلمة مرور root لإعادة إعداد الحزمة</translation>
+    </message>
+    <message>
+        <source>Reconfiguration of package %1 has been finished. Press Enter to close terminal window.</source>
+        <translation>اكتملت إعادة إعداد الحزمة %1. اضغط Enter لإغلاق نافذة الطرفية.</translation>
+    </message>
+    <message>
+        <source>Packages</source>
+        <translation>الحزم</translation>
+    </message>
+</context>
+<context>
+    <name>ZemHelp</name>
+    <message>
+        <source>Control center</source>
+        <translation>مركز التحكم</translation>
+    </message>
+    <message>
+        <source>The Control center gathers the configuration tools of this computer in one window and starts them.</source>
+        <translation>يجمع مركز التحكم أدوات إعداد هذا الحاسوب في نافذة واحدة ويشغّلها.</translation>
+    </message>
+    <message>
+        <source>Finding a tool</source>
+        <translation>العثور على أداة</translation>
+    </message>
+    <message>
+        <source>The list on the left shows the categories. Choose one to see its tools as icons on the right; resting the mouse on an icon shows what the tool does.</source>
+        <translation>تعرض القائمة على اليمين الفئات. اختر فئة لترى أدواتها على شكل أيقونات على اليسار؛ وعند إبقاء الفأرة فوق أيقونة يظهر ما تفعله الأداة.</translation>
+    </message>
+    <message>
+        <source>Type part of a name into the filter field below the categories to narrow both lists: only the categories and tools whose names contain the text are shown. Empty the field to see everything again.</source>
+        <translation>اكتب جزءًا من اسم في حقل التصفية أسفل الفئات لتضييق القائمتين: لا تظهر إلا الفئات والأدوات التي تحتوي أسماؤها على النص. أفرغ الحقل لترى كل شيء من جديد.</translation>
+    </message>
+    <message>
+        <source>Starting a tool</source>
+        <translation>تشغيل أداة</translation>
+    </message>
+    <message>
+        <source>One click on an icon starts the tool. A tool that cannot be started is reported in a message box. Tools run on their own: closing the Control center does not close them.</source>
+        <translation>نقرة واحدة على أيقونة تشغّل الأداة. وإذا تعذّر تشغيل أداة يُبلَّغ عن ذلك في مربع رسالة. تعمل الأدوات مستقلةً: إغلاق مركز التحكم لا يغلقها.</translation>
+    </message>
+    <message>
+        <source>Packages</source>
+        <translation>الحزم</translation>
+    </message>
+    <message>
+        <source>The category &quot;Packages&quot; lists the installed packages that ask questions when they are configured. Starting one opens a terminal window, which asks for the root password and then asks the package&apos;s questions again, so that its configuration can be changed.</source>
+        <translation>تسرد فئة «الحزم» الحزم المثبتة التي تطرح أسئلة عند إعدادها. يؤدي تشغيل إحداها إلى فتح نافذة طرفية تطلب كلمة مرور root ثم تطرح أسئلة الحزمة مجددًا، ليمكن تغيير إعدادها.</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>المفاتيح</translation>
+    </message>
+    <message>
+        <source>Shows this help.</source>
+        <translation>يعرض هذه المساعدة.</translation>
+    </message>
+    <message>
+        <source>Closes the Control center (or this help window).</source>
+        <translation>يغلق مركز التحكم (أو نافذة المساعدة هذه).</translation>
+    </message>
+    <message>
+        <source>Moves between the category list, the filter field and the tools.</source>
+        <translation>ينتقل بين قائمة الفئات وحقل التصفية والأدوات.</translation>
+    </message>
+    <message>
+        <source>Arrow keys</source>
+        <translation>مفاتيح الأسهم</translation>
+    </message>
+    <message>
+        <source>Move within a list.</source>
+        <translation>تتنقل داخل القائمة.</translation>
+    </message>
+    <message>
+        <source>Starts the selected tool.</source>
+        <translation>يشغّل الأداة المحددة.</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>الإعدادات</translation>
+    </message>
+    <message>
+        <source>The size and position of the window, the division between the lists and the colours of the banner are kept in %1.</source>
+        <translation>يُحفظ حجم النافذة وموضعها والفاصل بين القائمتين وألوان اللافتة في %1.</translation>
+    </message>
+    <message>
+        <source>Control center help</source>
+        <translation>مساعدة مركز التحكم</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,147 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="cs">
+<context>
+    <name>ApplicationListWidget</name>
+    <message>
+        <source>A graphical configuration tool for programs using Qt 3</source>
+        <translation>Grafický nástroj pro nastavení programů používajících Qt 3</translation>
+    </message>
+    <message>
+        <source>A graphical configuration tool for programs using Qt 4</source>
+        <translation>Grafický nástroj pro nastavení programů používajících Qt 4</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Chyba</translation>
+    </message>
+    <message>
+        <source>Unable to start program</source>
+        <translation>Program nelze spustit</translation>
+    </message>
+</context>
+<context>
+    <name>LogoWidget</name>
+    <message>
+        <source>Control center</source>
+        <translation>Ovládací centrum</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Control center</source>
+        <translation>Ovládací centrum</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>Filtr</translation>
+    </message>
+    <message>
+        <source>Esc</source>
+        <comment>Exit</comment>
+        <translation>Esc</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <translation>LTR</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Enter root password to reconfigure package</source>
+        <translation>Zadejte heslo uživatele root pro nové nastavení balíčku</translation>
+    </message>
+    <message>
+        <source>Reconfiguration of package %1 has been finished. Press Enter to close terminal window.</source>
+        <translation>Nové nastavení balíčku %1 bylo dokončeno. Stisknutím klávesy Enter zavřete okno terminálu.</translation>
+    </message>
+    <message>
+        <source>Packages</source>
+        <translation>Balíčky</translation>
+    </message>
+</context>
+<context>
+    <name>ZemHelp</name>
+    <message>
+        <source>Control center</source>
+        <translation>Ovládací centrum</translation>
+    </message>
+    <message>
+        <source>The Control center gathers the configuration tools of this computer in one window and starts them.</source>
+        <translation>Ovládací centrum shromažďuje nástroje pro nastavení tohoto počítače v jednom okně a spouští je.</translation>
+    </message>
+    <message>
+        <source>Finding a tool</source>
+        <translation>Vyhledání nástroje</translation>
+    </message>
+    <message>
+        <source>The list on the left shows the categories. Choose one to see its tools as icons on the right; resting the mouse on an icon shows what the tool does.</source>
+        <translation>Seznam vlevo zobrazuje kategorie. Vyberte jednu a vpravo uvidíte její nástroje jako ikony; když podržíte ukazatel myši nad ikonou, zobrazí se, co nástroj dělá.</translation>
+    </message>
+    <message>
+        <source>Type part of a name into the filter field below the categories to narrow both lists: only the categories and tools whose names contain the text are shown. Empty the field to see everything again.</source>
+        <translation>Napište část názvu do pole filtru pod kategoriemi a oba seznamy se zúží: zobrazí se jen kategorie a nástroje, jejichž názvy obsahují zadaný text. Vyprázdněním pole opět uvidíte vše.</translation>
+    </message>
+    <message>
+        <source>Starting a tool</source>
+        <translation>Spuštění nástroje</translation>
+    </message>
+    <message>
+        <source>One click on an icon starts the tool. A tool that cannot be started is reported in a message box. Tools run on their own: closing the Control center does not close them.</source>
+        <translation>Nástroj se spustí jedním kliknutím na ikonu. Nástroj, který nelze spustit, je ohlášen v okně se zprávou. Nástroje běží samostatně: zavřením Ovládacího centra se nezavřou.</translation>
+    </message>
+    <message>
+        <source>Packages</source>
+        <translation>Balíčky</translation>
+    </message>
+    <message>
+        <source>The category &quot;Packages&quot; lists the installed packages that ask questions when they are configured. Starting one opens a terminal window, which asks for the root password and then asks the package&apos;s questions again, so that its configuration can be changed.</source>
+        <translation>Kategorie „Balíčky“ obsahuje nainstalované balíčky, které při nastavení kladou otázky. Spuštěním některého z nich se otevře okno terminálu, které si vyžádá heslo uživatele root a potom znovu položí otázky balíčku, aby bylo možné změnit jeho nastavení.</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Klávesy</translation>
+    </message>
+    <message>
+        <source>Shows this help.</source>
+        <translation>Zobrazí tuto nápovědu.</translation>
+    </message>
+    <message>
+        <source>Closes the Control center (or this help window).</source>
+        <translation>Zavře Ovládací centrum (nebo toto okno nápovědy).</translation>
+    </message>
+    <message>
+        <source>Moves between the category list, the filter field and the tools.</source>
+        <translation>Přepíná mezi seznamem kategorií, polem filtru a nástroji.</translation>
+    </message>
+    <message>
+        <source>Arrow keys</source>
+        <translation>Šipky</translation>
+    </message>
+    <message>
+        <source>Move within a list.</source>
+        <translation>Pohyb v seznamu.</translation>
+    </message>
+    <message>
+        <source>Starts the selected tool.</source>
+        <translation>Spustí vybraný nástroj.</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Nastavení</translation>
+    </message>
+    <message>
+        <source>The size and position of the window, the division between the lists and the colours of the banner are kept in %1.</source>
+        <translation>Velikost a poloha okna, rozdělení mezi seznamy a barvy banneru se ukládají do %1.</translation>
+    </message>
+    <message>
+        <source>Control center help</source>
+        <translation>Nápověda k Ovládacímu centru</translation>
+    </message>
+</context>
+</TS>

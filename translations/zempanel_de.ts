@@ -1,0 +1,147 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de">
+<context>
+    <name>ApplicationListWidget</name>
+    <message>
+        <source>A graphical configuration tool for programs using Qt 3</source>
+        <translation>Ein grafisches Konfigurationswerkzeug für Anwendungen, die Qt 3 verwenden</translation>
+    </message>
+    <message>
+        <source>A graphical configuration tool for programs using Qt 4</source>
+        <translation>Ein grafisches Konfigurationswerkzeug für Anwendungen, die Qt 4 verwenden</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>Unable to start program</source>
+        <translation>Das Programm konnte nicht gestartet werden</translation>
+    </message>
+</context>
+<context>
+    <name>LogoWidget</name>
+    <message>
+        <source>Control center</source>
+        <translation>Kontrollzentrum</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Control center</source>
+        <translation>Kontrollzentrum</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>Filter</translation>
+    </message>
+    <message>
+        <source>Esc</source>
+        <comment>Exit</comment>
+        <translation>Esc</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <translation>LTR</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Enter root password to reconfigure package</source>
+        <translation>Geben Sie das Root-Passwort ein, um dieses Paket neu zu konfigurieren:</translation>
+    </message>
+    <message>
+        <source>Reconfiguration of package %1 has been finished. Press Enter to close terminal window.</source>
+        <translation>Die Neukonfiguration des Pakets %1 ist abgeschlossen. Drücken Sie die Eingabetaste, um das Terminalfenster zu schließen.</translation>
+    </message>
+    <message>
+        <source>Packages</source>
+        <translation>Pakete</translation>
+    </message>
+</context>
+<context>
+    <name>ZemHelp</name>
+    <message>
+        <source>Control center</source>
+        <translation>Kontrollzentrum</translation>
+    </message>
+    <message>
+        <source>The Control center gathers the configuration tools of this computer in one window and starts them.</source>
+        <translation>Das Kontrollzentrum fasst die Einstellungsprogramme dieses Computers in einem Fenster zusammen und startet sie.</translation>
+    </message>
+    <message>
+        <source>Finding a tool</source>
+        <translation>Ein Programm finden</translation>
+    </message>
+    <message>
+        <source>The list on the left shows the categories. Choose one to see its tools as icons on the right; resting the mouse on an icon shows what the tool does.</source>
+        <translation>Die Liste links zeigt die Kategorien. Wählen Sie eine aus, um ihre Programme rechts als Symbole zu sehen; wenn der Mauszeiger auf einem Symbol verweilt, wird angezeigt, was das Programm tut.</translation>
+    </message>
+    <message>
+        <source>Type part of a name into the filter field below the categories to narrow both lists: only the categories and tools whose names contain the text are shown. Empty the field to see everything again.</source>
+        <translation>Geben Sie einen Teil eines Namens in das Filterfeld unter den Kategorien ein, um beide Listen einzugrenzen: Es werden nur die Kategorien und Programme angezeigt, deren Namen den Text enthalten. Leeren Sie das Feld, um wieder alles zu sehen.</translation>
+    </message>
+    <message>
+        <source>Starting a tool</source>
+        <translation>Ein Programm starten</translation>
+    </message>
+    <message>
+        <source>One click on an icon starts the tool. A tool that cannot be started is reported in a message box. Tools run on their own: closing the Control center does not close them.</source>
+        <translation>Ein Klick auf ein Symbol startet das Programm. Kann ein Programm nicht gestartet werden, wird dies in einem Meldungsfenster mitgeteilt. Die Programme laufen eigenständig: Das Schließen des Kontrollzentrums beendet sie nicht.</translation>
+    </message>
+    <message>
+        <source>Packages</source>
+        <translation>Pakete</translation>
+    </message>
+    <message>
+        <source>The category &quot;Packages&quot; lists the installed packages that ask questions when they are configured. Starting one opens a terminal window, which asks for the root password and then asks the package&apos;s questions again, so that its configuration can be changed.</source>
+        <translation>Die Kategorie „Pakete“ führt die installierten Pakete auf, die bei ihrer Konfiguration Fragen stellen. Wenn Sie eines starten, öffnet sich ein Terminalfenster, das nach dem Root-Passwort fragt und dann die Fragen des Pakets erneut stellt, sodass sich seine Konfiguration ändern lässt.</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Tasten</translation>
+    </message>
+    <message>
+        <source>Shows this help.</source>
+        <translation>Zeigt diese Hilfe an.</translation>
+    </message>
+    <message>
+        <source>Closes the Control center (or this help window).</source>
+        <translation>Schließt das Kontrollzentrum (oder dieses Hilfefenster).</translation>
+    </message>
+    <message>
+        <source>Moves between the category list, the filter field and the tools.</source>
+        <translation>Wechselt zwischen der Kategorienliste, dem Filterfeld und den Programmen.</translation>
+    </message>
+    <message>
+        <source>Arrow keys</source>
+        <translation>Pfeiltasten</translation>
+    </message>
+    <message>
+        <source>Move within a list.</source>
+        <translation>Bewegen innerhalb einer Liste.</translation>
+    </message>
+    <message>
+        <source>Starts the selected tool.</source>
+        <translation>Startet das ausgewählte Programm.</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>The size and position of the window, the division between the lists and the colours of the banner are kept in %1.</source>
+        <translation>Größe und Position des Fensters, die Aufteilung zwischen den Listen und die Farben des Banners werden in %1 gespeichert.</translation>
+    </message>
+    <message>
+        <source>Control center help</source>
+        <translation>Hilfe zum Kontrollzentrum</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,147 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es">
+<context>
+    <name>ApplicationListWidget</name>
+    <message>
+        <source>A graphical configuration tool for programs using Qt 3</source>
+        <translation>Una herramienta gráfica de configuración para programas que usan Qt 3</translation>
+    </message>
+    <message>
+        <source>A graphical configuration tool for programs using Qt 4</source>
+        <translation>Una herramienta gráfica de configuración para programas que usan Qt 4</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Unable to start program</source>
+        <translation>No se pudo iniciar el programa</translation>
+    </message>
+</context>
+<context>
+    <name>LogoWidget</name>
+    <message>
+        <source>Control center</source>
+        <translation>Centro de control</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Control center</source>
+        <translation>Centro de control</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>Filtrar</translation>
+    </message>
+    <message>
+        <source>Esc</source>
+        <comment>Exit</comment>
+        <translation>Esc</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <translation>LTR</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Enter root password to reconfigure package</source>
+        <translation>Introduzca la contraseña de root para reconfigurar el paquete</translation>
+    </message>
+    <message>
+        <source>Reconfiguration of package %1 has been finished. Press Enter to close terminal window.</source>
+        <translation>La reconfiguración del paquete %1 ha terminado. Pulse Intro para cerrar la ventana del terminal.</translation>
+    </message>
+    <message>
+        <source>Packages</source>
+        <translation>Paquetes</translation>
+    </message>
+</context>
+<context>
+    <name>ZemHelp</name>
+    <message>
+        <source>Control center</source>
+        <translation>Centro de control</translation>
+    </message>
+    <message>
+        <source>The Control center gathers the configuration tools of this computer in one window and starts them.</source>
+        <translation>El Centro de control reúne las herramientas de configuración de este equipo en una sola ventana y las inicia.</translation>
+    </message>
+    <message>
+        <source>Finding a tool</source>
+        <translation>Buscar una herramienta</translation>
+    </message>
+    <message>
+        <source>The list on the left shows the categories. Choose one to see its tools as icons on the right; resting the mouse on an icon shows what the tool does.</source>
+        <translation>La lista de la izquierda muestra las categorías. Elija una para ver sus herramientas como iconos a la derecha; si deja el ratón sobre un icono, verá qué hace la herramienta.</translation>
+    </message>
+    <message>
+        <source>Type part of a name into the filter field below the categories to narrow both lists: only the categories and tools whose names contain the text are shown. Empty the field to see everything again.</source>
+        <translation>Escriba parte de un nombre en el campo de filtro, debajo de las categorías, para acotar ambas listas: solo se muestran las categorías y herramientas cuyos nombres contienen el texto. Vacíe el campo para volver a verlo todo.</translation>
+    </message>
+    <message>
+        <source>Starting a tool</source>
+        <translation>Iniciar una herramienta</translation>
+    </message>
+    <message>
+        <source>One click on an icon starts the tool. A tool that cannot be started is reported in a message box. Tools run on their own: closing the Control center does not close them.</source>
+        <translation>Un clic en un icono inicia la herramienta. Si una herramienta no se puede iniciar, se indica en un cuadro de mensaje. Las herramientas funcionan por su cuenta: cerrar el Centro de control no las cierra.</translation>
+    </message>
+    <message>
+        <source>Packages</source>
+        <translation>Paquetes</translation>
+    </message>
+    <message>
+        <source>The category &quot;Packages&quot; lists the installed packages that ask questions when they are configured. Starting one opens a terminal window, which asks for the root password and then asks the package&apos;s questions again, so that its configuration can be changed.</source>
+        <translation>La categoría «Paquetes» muestra los paquetes instalados que hacen preguntas al configurarse. Al iniciar uno se abre una ventana de terminal que pide la contraseña de root y luego vuelve a hacer las preguntas del paquete, para que pueda cambiar su configuración.</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Teclas</translation>
+    </message>
+    <message>
+        <source>Shows this help.</source>
+        <translation>Muestra esta ayuda.</translation>
+    </message>
+    <message>
+        <source>Closes the Control center (or this help window).</source>
+        <translation>Cierra el Centro de control (o esta ventana de ayuda).</translation>
+    </message>
+    <message>
+        <source>Moves between the category list, the filter field and the tools.</source>
+        <translation>Pasa de la lista de categorías al campo de filtro y a las herramientas.</translation>
+    </message>
+    <message>
+        <source>Arrow keys</source>
+        <translation>Teclas de flecha</translation>
+    </message>
+    <message>
+        <source>Move within a list.</source>
+        <translation>Mueven dentro de una lista.</translation>
+    </message>
+    <message>
+        <source>Starts the selected tool.</source>
+        <translation>Inicia la herramienta seleccionada.</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Configuración</translation>
+    </message>
+    <message>
+        <source>The size and position of the window, the division between the lists and the colours of the banner are kept in %1.</source>
+        <translation>El tamaño y la posición de la ventana, la división entre las listas y los colores del banner se guardan en %1.</translation>
+    </message>
+    <message>
+        <source>Control center help</source>
+        <translation>Ayuda del Centro de control</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,147 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr">
+<context>
+    <name>ApplicationListWidget</name>
+    <message>
+        <source>A graphical configuration tool for programs using Qt 3</source>
+        <translation>Un outil graphique de configuration des programmes utilisant Qt 3</translation>
+    </message>
+    <message>
+        <source>A graphical configuration tool for programs using Qt 4</source>
+        <translation>Un outil graphique de configuration des programmes utilisant Qt 4</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Erreur</translation>
+    </message>
+    <message>
+        <source>Unable to start program</source>
+        <translation>Impossible de lancer le programme</translation>
+    </message>
+</context>
+<context>
+    <name>LogoWidget</name>
+    <message>
+        <source>Control center</source>
+        <translation>Centre de contrôle</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Control center</source>
+        <translation>Centre de contrôle</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>Filtrer</translation>
+    </message>
+    <message>
+        <source>Esc</source>
+        <comment>Exit</comment>
+        <translation>Esc</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <translation>LTR</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Enter root password to reconfigure package</source>
+        <translation>Saisissez le mot de passe root pour reconfigurer le paquet</translation>
+    </message>
+    <message>
+        <source>Reconfiguration of package %1 has been finished. Press Enter to close terminal window.</source>
+        <translation>La reconfiguration du paquet %1 est terminée. Appuyez sur Entrée pour fermer la fenêtre du terminal.</translation>
+    </message>
+    <message>
+        <source>Packages</source>
+        <translation>Paquets</translation>
+    </message>
+</context>
+<context>
+    <name>ZemHelp</name>
+    <message>
+        <source>Control center</source>
+        <translation>Centre de contrôle</translation>
+    </message>
+    <message>
+        <source>The Control center gathers the configuration tools of this computer in one window and starts them.</source>
+        <translation>Le Centre de contrôle rassemble les outils de configuration de cet ordinateur dans une seule fenêtre et les lance.</translation>
+    </message>
+    <message>
+        <source>Finding a tool</source>
+        <translation>Trouver un outil</translation>
+    </message>
+    <message>
+        <source>The list on the left shows the categories. Choose one to see its tools as icons on the right; resting the mouse on an icon shows what the tool does.</source>
+        <translation>La liste de gauche présente les catégories. Choisissez-en une pour voir ses outils sous forme d&apos;icônes à droite&#xa0;; en laissant la souris sur une icône, vous voyez ce que fait l&apos;outil.</translation>
+    </message>
+    <message>
+        <source>Type part of a name into the filter field below the categories to narrow both lists: only the categories and tools whose names contain the text are shown. Empty the field to see everything again.</source>
+        <translation>Saisissez une partie d&apos;un nom dans le champ de filtre sous les catégories pour restreindre les deux listes&#xa0;: seuls les catégories et les outils dont le nom contient ce texte sont affichés. Videz le champ pour tout revoir.</translation>
+    </message>
+    <message>
+        <source>Starting a tool</source>
+        <translation>Lancer un outil</translation>
+    </message>
+    <message>
+        <source>One click on an icon starts the tool. A tool that cannot be started is reported in a message box. Tools run on their own: closing the Control center does not close them.</source>
+        <translation>Un clic sur une icône lance l&apos;outil. Un outil qui ne peut pas être lancé est signalé dans une boîte de dialogue. Les outils fonctionnent indépendamment&#xa0;: fermer le Centre de contrôle ne les ferme pas.</translation>
+    </message>
+    <message>
+        <source>Packages</source>
+        <translation>Paquets</translation>
+    </message>
+    <message>
+        <source>The category &quot;Packages&quot; lists the installed packages that ask questions when they are configured. Starting one opens a terminal window, which asks for the root password and then asks the package&apos;s questions again, so that its configuration can be changed.</source>
+        <translation>La catégorie «&#xa0;Paquets&#xa0;» liste les paquets installés qui posent des questions lors de leur configuration. En lancer un ouvre une fenêtre de terminal qui demande le mot de passe root, puis pose à nouveau les questions du paquet afin de pouvoir modifier sa configuration.</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Touches</translation>
+    </message>
+    <message>
+        <source>Shows this help.</source>
+        <translation>Affiche cette aide.</translation>
+    </message>
+    <message>
+        <source>Closes the Control center (or this help window).</source>
+        <translation>Ferme le Centre de contrôle (ou cette fenêtre d&apos;aide).</translation>
+    </message>
+    <message>
+        <source>Moves between the category list, the filter field and the tools.</source>
+        <translation>Passe de la liste des catégories au champ de filtre et aux outils.</translation>
+    </message>
+    <message>
+        <source>Arrow keys</source>
+        <translation>Touches fléchées</translation>
+    </message>
+    <message>
+        <source>Move within a list.</source>
+        <translation>Déplacent dans une liste.</translation>
+    </message>
+    <message>
+        <source>Starts the selected tool.</source>
+        <translation>Lance l&apos;outil sélectionné.</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Paramètres</translation>
+    </message>
+    <message>
+        <source>The size and position of the window, the division between the lists and the colours of the banner are kept in %1.</source>
+        <translation>La taille et la position de la fenêtre, la séparation entre les listes et les couleurs du bandeau sont enregistrées dans %1.</translation>
+    </message>
+    <message>
+        <source>Control center help</source>
+        <translation>Aide du Centre de contrôle</translation>
+    </message>
+</context>
+</TS>

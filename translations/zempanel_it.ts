@@ -1,0 +1,147 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="it">
+<context>
+    <name>ApplicationListWidget</name>
+    <message>
+        <source>A graphical configuration tool for programs using Qt 3</source>
+        <translation>Uno strumento grafico di configurazione per i programmi che usano Qt 3</translation>
+    </message>
+    <message>
+        <source>A graphical configuration tool for programs using Qt 4</source>
+        <translation>Uno strumento grafico di configurazione per i programmi che usano Qt 4</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Errore</translation>
+    </message>
+    <message>
+        <source>Unable to start program</source>
+        <translation>Impossibile avviare il programma</translation>
+    </message>
+</context>
+<context>
+    <name>LogoWidget</name>
+    <message>
+        <source>Control center</source>
+        <translation>Centro di controllo</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Control center</source>
+        <translation>Centro di controllo</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>Filtro</translation>
+    </message>
+    <message>
+        <source>Esc</source>
+        <comment>Exit</comment>
+        <translation>Esc</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <translation>LTR</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Enter root password to reconfigure package</source>
+        <translation>Inserire la password di root per riconfigurare il pacchetto</translation>
+    </message>
+    <message>
+        <source>Reconfiguration of package %1 has been finished. Press Enter to close terminal window.</source>
+        <translation>La riconfigurazione del pacchetto %1 è terminata. Premere Invio per chiudere la finestra del terminale.</translation>
+    </message>
+    <message>
+        <source>Packages</source>
+        <translation>Pacchetti</translation>
+    </message>
+</context>
+<context>
+    <name>ZemHelp</name>
+    <message>
+        <source>Control center</source>
+        <translation>Centro di controllo</translation>
+    </message>
+    <message>
+        <source>The Control center gathers the configuration tools of this computer in one window and starts them.</source>
+        <translation>Il Centro di controllo raccoglie in un&apos;unica finestra gli strumenti di configurazione di questo computer e li avvia.</translation>
+    </message>
+    <message>
+        <source>Finding a tool</source>
+        <translation>Trovare uno strumento</translation>
+    </message>
+    <message>
+        <source>The list on the left shows the categories. Choose one to see its tools as icons on the right; resting the mouse on an icon shows what the tool does.</source>
+        <translation>L&apos;elenco a sinistra mostra le categorie. Sceglierne una per vederne gli strumenti come icone a destra; lasciando il mouse su un&apos;icona si vede che cosa fa lo strumento.</translation>
+    </message>
+    <message>
+        <source>Type part of a name into the filter field below the categories to narrow both lists: only the categories and tools whose names contain the text are shown. Empty the field to see everything again.</source>
+        <translation>Digitare parte di un nome nel campo del filtro sotto le categorie per restringere entrambi gli elenchi: vengono mostrati solo le categorie e gli strumenti il cui nome contiene il testo. Svuotare il campo per rivedere tutto.</translation>
+    </message>
+    <message>
+        <source>Starting a tool</source>
+        <translation>Avviare uno strumento</translation>
+    </message>
+    <message>
+        <source>One click on an icon starts the tool. A tool that cannot be started is reported in a message box. Tools run on their own: closing the Control center does not close them.</source>
+        <translation>Un clic su un&apos;icona avvia lo strumento. Uno strumento che non può essere avviato viene segnalato in una finestra di messaggio. Gli strumenti funzionano in modo indipendente: chiudere il Centro di controllo non li chiude.</translation>
+    </message>
+    <message>
+        <source>Packages</source>
+        <translation>Pacchetti</translation>
+    </message>
+    <message>
+        <source>The category &quot;Packages&quot; lists the installed packages that ask questions when they are configured. Starting one opens a terminal window, which asks for the root password and then asks the package&apos;s questions again, so that its configuration can be changed.</source>
+        <translation>La categoria «Pacchetti» elenca i pacchetti installati che pongono domande durante la configurazione. Avviarne uno apre una finestra di terminale che chiede la password di root e poi ripropone le domande del pacchetto, in modo da poterne cambiare la configurazione.</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Tasti</translation>
+    </message>
+    <message>
+        <source>Shows this help.</source>
+        <translation>Mostra questa guida.</translation>
+    </message>
+    <message>
+        <source>Closes the Control center (or this help window).</source>
+        <translation>Chiude il Centro di controllo (o questa finestra della guida).</translation>
+    </message>
+    <message>
+        <source>Moves between the category list, the filter field and the tools.</source>
+        <translation>Passa tra l&apos;elenco delle categorie, il campo del filtro e gli strumenti.</translation>
+    </message>
+    <message>
+        <source>Arrow keys</source>
+        <translation>Tasti freccia</translation>
+    </message>
+    <message>
+        <source>Move within a list.</source>
+        <translation>Spostano all&apos;interno di un elenco.</translation>
+    </message>
+    <message>
+        <source>Starts the selected tool.</source>
+        <translation>Avvia lo strumento selezionato.</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Impostazioni</translation>
+    </message>
+    <message>
+        <source>The size and position of the window, the division between the lists and the colours of the banner are kept in %1.</source>
+        <translation>Le dimensioni e la posizione della finestra, la divisione tra gli elenchi e i colori del banner sono salvati in %1.</translation>
+    </message>
+    <message>
+        <source>Control center help</source>
+        <translation>Guida del Centro di controllo</translation>
+    </message>
+</context>
+</TS>

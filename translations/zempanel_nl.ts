@@ -1,0 +1,147 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="nl">
+<context>
+    <name>ApplicationListWidget</name>
+    <message>
+        <source>A graphical configuration tool for programs using Qt 3</source>
+        <translation>Grafisch configuratieprogramma voor toepassingen die Qt 3 gebruiken</translation>
+    </message>
+    <message>
+        <source>A graphical configuration tool for programs using Qt 4</source>
+        <translation>Grafisch configuratieprogramma voor toepassingen die Qt 4 gebruiken</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Fout</translation>
+    </message>
+    <message>
+        <source>Unable to start program</source>
+        <translation>Kan het programma niet starten</translation>
+    </message>
+</context>
+<context>
+    <name>LogoWidget</name>
+    <message>
+        <source>Control center</source>
+        <translation>Configuratiecentrum</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Control center</source>
+        <translation>Configuratiecentrum</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>Filteren</translation>
+    </message>
+    <message>
+        <source>Esc</source>
+        <comment>Exit</comment>
+        <translation>Esc</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <translation>LTR</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Enter root password to reconfigure package</source>
+        <translation>Voer het root-wachtwoord in om het volgende pakket opnieuw te configureren:</translation>
+    </message>
+    <message>
+        <source>Reconfiguration of package %1 has been finished. Press Enter to close terminal window.</source>
+        <translation>Het opnieuw configureren van pakket %1 is voltooid. Druk op Enter om het terminalvenster te sluiten.</translation>
+    </message>
+    <message>
+        <source>Packages</source>
+        <translation>Pakketten</translation>
+    </message>
+</context>
+<context>
+    <name>ZemHelp</name>
+    <message>
+        <source>Control center</source>
+        <translation>Configuratiecentrum</translation>
+    </message>
+    <message>
+        <source>The Control center gathers the configuration tools of this computer in one window and starts them.</source>
+        <translation>Het Configuratiecentrum brengt de configuratieprogramma&apos;s van deze computer samen in één venster en start ze.</translation>
+    </message>
+    <message>
+        <source>Finding a tool</source>
+        <translation>Een programma zoeken</translation>
+    </message>
+    <message>
+        <source>The list on the left shows the categories. Choose one to see its tools as icons on the right; resting the mouse on an icon shows what the tool does.</source>
+        <translation>De lijst links toont de categorieën. Kies er een om de programma&apos;s ervan als pictogrammen rechts te zien; als u de muis op een pictogram laat rusten, ziet u wat het programma doet.</translation>
+    </message>
+    <message>
+        <source>Type part of a name into the filter field below the categories to narrow both lists: only the categories and tools whose names contain the text are shown. Empty the field to see everything again.</source>
+        <translation>Typ een deel van een naam in het filterveld onder de categorieën om beide lijsten in te perken: alleen de categorieën en programma&apos;s waarvan de naam de tekst bevat, worden getoond. Maak het veld leeg om alles weer te zien.</translation>
+    </message>
+    <message>
+        <source>Starting a tool</source>
+        <translation>Een programma starten</translation>
+    </message>
+    <message>
+        <source>One click on an icon starts the tool. A tool that cannot be started is reported in a message box. Tools run on their own: closing the Control center does not close them.</source>
+        <translation>Eén klik op een pictogram start het programma. Een programma dat niet kan worden gestart, wordt in een berichtvenster gemeld. Programma&apos;s draaien zelfstandig: het sluiten van het Configuratiecentrum sluit ze niet.</translation>
+    </message>
+    <message>
+        <source>Packages</source>
+        <translation>Pakketten</translation>
+    </message>
+    <message>
+        <source>The category &quot;Packages&quot; lists the installed packages that ask questions when they are configured. Starting one opens a terminal window, which asks for the root password and then asks the package&apos;s questions again, so that its configuration can be changed.</source>
+        <translation>De categorie ‘Pakketten’ toont de geïnstalleerde pakketten die vragen stellen wanneer ze worden geconfigureerd. Als u er een start, opent een terminalvenster dat om het root-wachtwoord vraagt en daarna de vragen van het pakket opnieuw stelt, zodat de configuratie ervan kan worden gewijzigd.</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Toetsen</translation>
+    </message>
+    <message>
+        <source>Shows this help.</source>
+        <translation>Toont deze hulp.</translation>
+    </message>
+    <message>
+        <source>Closes the Control center (or this help window).</source>
+        <translation>Sluit het Configuratiecentrum (of dit hulpvenster).</translation>
+    </message>
+    <message>
+        <source>Moves between the category list, the filter field and the tools.</source>
+        <translation>Gaat van de categorielijst naar het filterveld en de programma&apos;s.</translation>
+    </message>
+    <message>
+        <source>Arrow keys</source>
+        <translation>Pijltjestoetsen</translation>
+    </message>
+    <message>
+        <source>Move within a list.</source>
+        <translation>Verplaatsen binnen een lijst.</translation>
+    </message>
+    <message>
+        <source>Starts the selected tool.</source>
+        <translation>Start het geselecteerde programma.</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Instellingen</translation>
+    </message>
+    <message>
+        <source>The size and position of the window, the division between the lists and the colours of the banner are kept in %1.</source>
+        <translation>De grootte en positie van het venster, de verdeling tussen de lijsten en de kleuren van de banner worden bewaard in %1.</translation>
+    </message>
+    <message>
+        <source>Control center help</source>
+        <translation>Hulp bij het Configuratiecentrum</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,147 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pl">
+<context>
+    <name>ApplicationListWidget</name>
+    <message>
+        <source>A graphical configuration tool for programs using Qt 3</source>
+        <translation>Graficzne narzędzie konfiguracyjne dla programów korzystających z Qt 3</translation>
+    </message>
+    <message>
+        <source>A graphical configuration tool for programs using Qt 4</source>
+        <translation>Graficzne narzędzie konfiguracyjne dla programów korzystających z Qt 4</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Błąd</translation>
+    </message>
+    <message>
+        <source>Unable to start program</source>
+        <translation>Nie można uruchomić programu</translation>
+    </message>
+</context>
+<context>
+    <name>LogoWidget</name>
+    <message>
+        <source>Control center</source>
+        <translation>Centrum sterowania</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Control center</source>
+        <translation>Centrum sterowania</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>Filtr</translation>
+    </message>
+    <message>
+        <source>Esc</source>
+        <comment>Exit</comment>
+        <translation>Esc</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <translation>LTR</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Enter root password to reconfigure package</source>
+        <translation>Podaj hasło użytkownika root, aby ponownie skonfigurować pakiet</translation>
+    </message>
+    <message>
+        <source>Reconfiguration of package %1 has been finished. Press Enter to close terminal window.</source>
+        <translation>Ponowna konfiguracja pakietu %1 została zakończona. Naciśnij Enter, aby zamknąć okno terminala.</translation>
+    </message>
+    <message>
+        <source>Packages</source>
+        <translation>Pakiety</translation>
+    </message>
+</context>
+<context>
+    <name>ZemHelp</name>
+    <message>
+        <source>Control center</source>
+        <translation>Centrum sterowania</translation>
+    </message>
+    <message>
+        <source>The Control center gathers the configuration tools of this computer in one window and starts them.</source>
+        <translation>Centrum sterowania zbiera narzędzia konfiguracyjne tego komputera w jednym oknie i je uruchamia.</translation>
+    </message>
+    <message>
+        <source>Finding a tool</source>
+        <translation>Wyszukiwanie narzędzia</translation>
+    </message>
+    <message>
+        <source>The list on the left shows the categories. Choose one to see its tools as icons on the right; resting the mouse on an icon shows what the tool does.</source>
+        <translation>Lista po lewej stronie zawiera kategorie. Wybierz jedną, aby zobaczyć jej narzędzia jako ikony po prawej stronie; po zatrzymaniu wskaźnika myszy na ikonie pojawia się opis działania narzędzia.</translation>
+    </message>
+    <message>
+        <source>Type part of a name into the filter field below the categories to narrow both lists: only the categories and tools whose names contain the text are shown. Empty the field to see everything again.</source>
+        <translation>Wpisz część nazwy w polu filtru pod kategoriami, aby zawęzić obie listy: wyświetlane są tylko kategorie i narzędzia, których nazwy zawierają ten tekst. Wyczyść pole, aby znów zobaczyć wszystko.</translation>
+    </message>
+    <message>
+        <source>Starting a tool</source>
+        <translation>Uruchamianie narzędzia</translation>
+    </message>
+    <message>
+        <source>One click on an icon starts the tool. A tool that cannot be started is reported in a message box. Tools run on their own: closing the Control center does not close them.</source>
+        <translation>Jedno kliknięcie ikony uruchamia narzędzie. Jeśli narzędzia nie można uruchomić, pojawia się okno z komunikatem. Narzędzia działają samodzielnie: zamknięcie Centrum sterowania ich nie zamyka.</translation>
+    </message>
+    <message>
+        <source>Packages</source>
+        <translation>Pakiety</translation>
+    </message>
+    <message>
+        <source>The category &quot;Packages&quot; lists the installed packages that ask questions when they are configured. Starting one opens a terminal window, which asks for the root password and then asks the package&apos;s questions again, so that its configuration can be changed.</source>
+        <translation>Kategoria „Pakiety” zawiera zainstalowane pakiety, które zadają pytania podczas konfiguracji. Uruchomienie jednego z nich otwiera okno terminala, które prosi o hasło użytkownika root, a następnie ponownie zadaje pytania pakietu, aby można było zmienić jego konfigurację.</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Klawisze</translation>
+    </message>
+    <message>
+        <source>Shows this help.</source>
+        <translation>Wyświetla tę pomoc.</translation>
+    </message>
+    <message>
+        <source>Closes the Control center (or this help window).</source>
+        <translation>Zamyka Centrum sterowania (lub to okno pomocy).</translation>
+    </message>
+    <message>
+        <source>Moves between the category list, the filter field and the tools.</source>
+        <translation>Przełącza między listą kategorii, polem filtru i narzędziami.</translation>
+    </message>
+    <message>
+        <source>Arrow keys</source>
+        <translation>Klawisze strzałek</translation>
+    </message>
+    <message>
+        <source>Move within a list.</source>
+        <translation>Przesuwają w obrębie listy.</translation>
+    </message>
+    <message>
+        <source>Starts the selected tool.</source>
+        <translation>Uruchamia zaznaczone narzędzie.</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Ustawienia</translation>
+    </message>
+    <message>
+        <source>The size and position of the window, the division between the lists and the colours of the banner are kept in %1.</source>
+        <translation>Rozmiar i położenie okna, podział między listami oraz kolory banera są zapisywane w %1.</translation>
+    </message>
+    <message>
+        <source>Control center help</source>
+        <translation>Pomoc Centrum sterowania</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,147 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pt_BR">
+<context>
+    <name>ApplicationListWidget</name>
+    <message>
+        <source>A graphical configuration tool for programs using Qt 3</source>
+        <translation>Uma ferramenta gráfica de configuração para programas que usam Qt 3</translation>
+    </message>
+    <message>
+        <source>A graphical configuration tool for programs using Qt 4</source>
+        <translation>Uma ferramenta gráfica de configuração para programas que usam Qt 4</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Erro</translation>
+    </message>
+    <message>
+        <source>Unable to start program</source>
+        <translation>Não foi possível iniciar o programa</translation>
+    </message>
+</context>
+<context>
+    <name>LogoWidget</name>
+    <message>
+        <source>Control center</source>
+        <translation>Centro de controle</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Control center</source>
+        <translation>Centro de controle</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>Filtrar</translation>
+    </message>
+    <message>
+        <source>Esc</source>
+        <comment>Exit</comment>
+        <translation>Esc</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <translation>LTR</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Enter root password to reconfigure package</source>
+        <translation>Digite a senha de root para reconfigurar o pacote</translation>
+    </message>
+    <message>
+        <source>Reconfiguration of package %1 has been finished. Press Enter to close terminal window.</source>
+        <translation>A reconfiguração do pacote %1 foi concluída. Pressione Enter para fechar a janela do terminal.</translation>
+    </message>
+    <message>
+        <source>Packages</source>
+        <translation>Pacotes</translation>
+    </message>
+</context>
+<context>
+    <name>ZemHelp</name>
+    <message>
+        <source>Control center</source>
+        <translation>Centro de controle</translation>
+    </message>
+    <message>
+        <source>The Control center gathers the configuration tools of this computer in one window and starts them.</source>
+        <translation>O Centro de controle reúne as ferramentas de configuração deste computador em uma única janela e as inicia.</translation>
+    </message>
+    <message>
+        <source>Finding a tool</source>
+        <translation>Encontrar uma ferramenta</translation>
+    </message>
+    <message>
+        <source>The list on the left shows the categories. Choose one to see its tools as icons on the right; resting the mouse on an icon shows what the tool does.</source>
+        <translation>A lista à esquerda mostra as categorias. Escolha uma para ver suas ferramentas como ícones à direita; ao deixar o mouse sobre um ícone, aparece o que a ferramenta faz.</translation>
+    </message>
+    <message>
+        <source>Type part of a name into the filter field below the categories to narrow both lists: only the categories and tools whose names contain the text are shown. Empty the field to see everything again.</source>
+        <translation>Digite parte de um nome no campo de filtro abaixo das categorias para restringir as duas listas: só são mostradas as categorias e ferramentas cujos nomes contêm o texto. Esvazie o campo para ver tudo de novo.</translation>
+    </message>
+    <message>
+        <source>Starting a tool</source>
+        <translation>Iniciar uma ferramenta</translation>
+    </message>
+    <message>
+        <source>One click on an icon starts the tool. A tool that cannot be started is reported in a message box. Tools run on their own: closing the Control center does not close them.</source>
+        <translation>Um clique em um ícone inicia a ferramenta. Uma ferramenta que não pode ser iniciada é informada em uma caixa de mensagem. As ferramentas funcionam de forma independente: fechar o Centro de controle não as fecha.</translation>
+    </message>
+    <message>
+        <source>Packages</source>
+        <translation>Pacotes</translation>
+    </message>
+    <message>
+        <source>The category &quot;Packages&quot; lists the installed packages that ask questions when they are configured. Starting one opens a terminal window, which asks for the root password and then asks the package&apos;s questions again, so that its configuration can be changed.</source>
+        <translation>A categoria “Pacotes” lista os pacotes instalados que fazem perguntas ao serem configurados. Iniciar um deles abre uma janela de terminal, que pede a senha de root e depois faz de novo as perguntas do pacote, para que a configuração dele possa ser alterada.</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Teclas</translation>
+    </message>
+    <message>
+        <source>Shows this help.</source>
+        <translation>Mostra esta ajuda.</translation>
+    </message>
+    <message>
+        <source>Closes the Control center (or this help window).</source>
+        <translation>Fecha o Centro de controle (ou esta janela de ajuda).</translation>
+    </message>
+    <message>
+        <source>Moves between the category list, the filter field and the tools.</source>
+        <translation>Alterna entre a lista de categorias, o campo de filtro e as ferramentas.</translation>
+    </message>
+    <message>
+        <source>Arrow keys</source>
+        <translation>Teclas de seta</translation>
+    </message>
+    <message>
+        <source>Move within a list.</source>
+        <translation>Movem dentro de uma lista.</translation>
+    </message>
+    <message>
+        <source>Starts the selected tool.</source>
+        <translation>Inicia a ferramenta selecionada.</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Configurações</translation>
+    </message>
+    <message>
+        <source>The size and position of the window, the division between the lists and the colours of the banner are kept in %1.</source>
+        <translation>O tamanho e a posição da janela, a divisão entre as listas e as cores do banner são guardados em %1.</translation>
+    </message>
+    <message>
+        <source>Control center help</source>
+        <translation>Ajuda do Centro de controle</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,147 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="tr">
+<context>
+    <name>ApplicationListWidget</name>
+    <message>
+        <source>A graphical configuration tool for programs using Qt 3</source>
+        <translation>Qt 3 kullanan programlar için grafik bir yapılandırma aracı</translation>
+    </message>
+    <message>
+        <source>A graphical configuration tool for programs using Qt 4</source>
+        <translation>Qt 4 kullanan programlar için grafik bir yapılandırma aracı</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Hata</translation>
+    </message>
+    <message>
+        <source>Unable to start program</source>
+        <translation>Program başlatılamadı</translation>
+    </message>
+</context>
+<context>
+    <name>LogoWidget</name>
+    <message>
+        <source>Control center</source>
+        <translation>Denetim Merkezi</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Control center</source>
+        <translation>Denetim Merkezi</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>Süzgeç</translation>
+    </message>
+    <message>
+        <source>Esc</source>
+        <comment>Exit</comment>
+        <translation>Esc</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <translation>LTR</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Enter root password to reconfigure package</source>
+        <translation>Şu paketi yeniden yapılandırmak için root parolasını girin:</translation>
+    </message>
+    <message>
+        <source>Reconfiguration of package %1 has been finished. Press Enter to close terminal window.</source>
+        <translation>%1 paketinin yeniden yapılandırılması tamamlandı. Uçbirim penceresini kapatmak için Enter tuşuna basın.</translation>
+    </message>
+    <message>
+        <source>Packages</source>
+        <translation>Paketler</translation>
+    </message>
+</context>
+<context>
+    <name>ZemHelp</name>
+    <message>
+        <source>Control center</source>
+        <translation>Denetim Merkezi</translation>
+    </message>
+    <message>
+        <source>The Control center gathers the configuration tools of this computer in one window and starts them.</source>
+        <translation>Denetim Merkezi, bu bilgisayarın yapılandırma araçlarını tek bir pencerede toplar ve başlatır.</translation>
+    </message>
+    <message>
+        <source>Finding a tool</source>
+        <translation>Araç bulma</translation>
+    </message>
+    <message>
+        <source>The list on the left shows the categories. Choose one to see its tools as icons on the right; resting the mouse on an icon shows what the tool does.</source>
+        <translation>Soldaki liste kategorileri gösterir. Araçlarını sağda simgeler olarak görmek için bir kategori seçin; fareyi bir simgenin üzerinde beklettiğinizde aracın ne yaptığı görünür.</translation>
+    </message>
+    <message>
+        <source>Type part of a name into the filter field below the categories to narrow both lists: only the categories and tools whose names contain the text are shown. Empty the field to see everything again.</source>
+        <translation>İki listeyi daraltmak için kategorilerin altındaki süzgeç alanına bir adın bir bölümünü yazın: yalnızca adı bu metni içeren kategoriler ve araçlar gösterilir. Her şeyi yeniden görmek için alanı boşaltın.</translation>
+    </message>
+    <message>
+        <source>Starting a tool</source>
+        <translation>Araç başlatma</translation>
+    </message>
+    <message>
+        <source>One click on an icon starts the tool. A tool that cannot be started is reported in a message box. Tools run on their own: closing the Control center does not close them.</source>
+        <translation>Bir simgeye bir kez tıklamak aracı başlatır. Başlatılamayan bir araç bir ileti kutusunda bildirilir. Araçlar bağımsız çalışır: Denetim Merkezi&apos;ni kapatmak onları kapatmaz.</translation>
+    </message>
+    <message>
+        <source>Packages</source>
+        <translation>Paketler</translation>
+    </message>
+    <message>
+        <source>The category &quot;Packages&quot; lists the installed packages that ask questions when they are configured. Starting one opens a terminal window, which asks for the root password and then asks the package&apos;s questions again, so that its configuration can be changed.</source>
+        <translation>“Paketler” kategorisi, yapılandırılırken soru soran kurulu paketleri listeler. Birini başlatmak bir uçbirim penceresi açar; bu pencere root parolasını sorar, ardından paketin sorularını yeniden sorar, böylece paketin yapılandırması değiştirilebilir.</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Tuşlar</translation>
+    </message>
+    <message>
+        <source>Shows this help.</source>
+        <translation>Bu yardımı gösterir.</translation>
+    </message>
+    <message>
+        <source>Closes the Control center (or this help window).</source>
+        <translation>Denetim Merkezi&apos;ni (ya da bu yardım penceresini) kapatır.</translation>
+    </message>
+    <message>
+        <source>Moves between the category list, the filter field and the tools.</source>
+        <translation>Kategori listesi, süzgeç alanı ve araçlar arasında geçiş yapar.</translation>
+    </message>
+    <message>
+        <source>Arrow keys</source>
+        <translation>Ok tuşları</translation>
+    </message>
+    <message>
+        <source>Move within a list.</source>
+        <translation>Liste içinde hareket eder.</translation>
+    </message>
+    <message>
+        <source>Starts the selected tool.</source>
+        <translation>Seçili aracı başlatır.</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Ayarlar</translation>
+    </message>
+    <message>
+        <source>The size and position of the window, the division between the lists and the colours of the banner are kept in %1.</source>
+        <translation>Pencerenin boyutu ve konumu, listeler arasındaki bölme ve afişin renkleri %1 dosyasında saklanır.</translation>
+    </message>
+    <message>
+        <source>Control center help</source>
+        <translation>Denetim Merkezi Yardımı</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,147 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="uk">
+<context>
+    <name>ApplicationListWidget</name>
+    <message>
+        <source>A graphical configuration tool for programs using Qt 3</source>
+        <translation>Графічна програма налаштування застосунків, що використовують Qt 3</translation>
+    </message>
+    <message>
+        <source>A graphical configuration tool for programs using Qt 4</source>
+        <translation>Графічна програма налаштування застосунків, що використовують Qt 4</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Помилка</translation>
+    </message>
+    <message>
+        <source>Unable to start program</source>
+        <translation>Не вдалося запустити програму</translation>
+    </message>
+</context>
+<context>
+    <name>LogoWidget</name>
+    <message>
+        <source>Control center</source>
+        <translation>Центр керування</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Control center</source>
+        <translation>Центр керування</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>Фільтр</translation>
+    </message>
+    <message>
+        <source>Esc</source>
+        <comment>Exit</comment>
+        <translation>Esc</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <translation>LTR</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Enter root password to reconfigure package</source>
+        <translation>Введіть пароль root для переналаштування пакунка</translation>
+    </message>
+    <message>
+        <source>Reconfiguration of package %1 has been finished. Press Enter to close terminal window.</source>
+        <translation>Переналаштування пакунка %1 завершено. Натисніть Enter, щоб закрити вікно термінала.</translation>
+    </message>
+    <message>
+        <source>Packages</source>
+        <translation>Пакунки</translation>
+    </message>
+</context>
+<context>
+    <name>ZemHelp</name>
+    <message>
+        <source>Control center</source>
+        <translation>Центр керування</translation>
+    </message>
+    <message>
+        <source>The Control center gathers the configuration tools of this computer in one window and starts them.</source>
+        <translation>Центр керування збирає програми налаштування цього комп’ютера в одному вікні й запускає їх.</translation>
+    </message>
+    <message>
+        <source>Finding a tool</source>
+        <translation>Як знайти програму</translation>
+    </message>
+    <message>
+        <source>The list on the left shows the categories. Choose one to see its tools as icons on the right; resting the mouse on an icon shows what the tool does.</source>
+        <translation>Ліворуч показано список категорій. Виберіть категорію, щоб побачити її програми у вигляді піктограм праворуч; якщо затримати вказівник миші на піктограмі, з’явиться опис програми.</translation>
+    </message>
+    <message>
+        <source>Type part of a name into the filter field below the categories to narrow both lists: only the categories and tools whose names contain the text are shown. Empty the field to see everything again.</source>
+        <translation>Введіть частину назви в поле фільтра під категоріями, щоб скоротити обидва списки: залишаться лише категорії та програми, назви яких містять цей текст. Очистьте поле, щоб знову побачити все.</translation>
+    </message>
+    <message>
+        <source>Starting a tool</source>
+        <translation>Як запустити програму</translation>
+    </message>
+    <message>
+        <source>One click on an icon starts the tool. A tool that cannot be started is reported in a message box. Tools run on their own: closing the Control center does not close them.</source>
+        <translation>Програма запускається одним клацанням на піктограмі. Якщо програму не вдалося запустити, про це повідомить вікно з помилкою. Запущені програми працюють самостійно: закриття центру керування їх не закриває.</translation>
+    </message>
+    <message>
+        <source>Packages</source>
+        <translation>Пакунки</translation>
+    </message>
+    <message>
+        <source>The category &quot;Packages&quot; lists the installed packages that ask questions when they are configured. Starting one opens a terminal window, which asks for the root password and then asks the package&apos;s questions again, so that its configuration can be changed.</source>
+        <translation>У категорії «Пакунки» перелічено встановлені пакунки, які ставлять запитання під час налаштування. Запуск такого пакунка відкриває вікно термінала: у ньому запитується пароль root, а потім знову ставляться запитання пакунка, щоб можна було змінити його налаштування.</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Клавіші</translation>
+    </message>
+    <message>
+        <source>Shows this help.</source>
+        <translation>Показує цю довідку.</translation>
+    </message>
+    <message>
+        <source>Closes the Control center (or this help window).</source>
+        <translation>Закриває центр керування (або це вікно довідки).</translation>
+    </message>
+    <message>
+        <source>Moves between the category list, the filter field and the tools.</source>
+        <translation>Перемикає між списком категорій, полем фільтра та програмами.</translation>
+    </message>
+    <message>
+        <source>Arrow keys</source>
+        <translation>Клавіші зі стрілками</translation>
+    </message>
+    <message>
+        <source>Move within a list.</source>
+        <translation>Переміщують у межах списку.</translation>
+    </message>
+    <message>
+        <source>Starts the selected tool.</source>
+        <translation>Запускає вибрану програму.</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Налаштування</translation>
+    </message>
+    <message>
+        <source>The size and position of the window, the division between the lists and the colours of the banner are kept in %1.</source>
+        <translation>Розмір і положення вікна, межа між списками та кольори банера зберігаються в %1.</translation>
+    </message>
+    <message>
+        <source>Control center help</source>
+        <translation>Довідка центру керування</translation>
+    </message>
+</context>
+</TS>

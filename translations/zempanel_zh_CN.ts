@@ -1,0 +1,147 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="zh_CN">
+<context>
+    <name>ApplicationListWidget</name>
+    <message>
+        <source>A graphical configuration tool for programs using Qt 3</source>
+        <translation>适用于 Qt 3 程序的图形化配置工具</translation>
+    </message>
+    <message>
+        <source>A graphical configuration tool for programs using Qt 4</source>
+        <translation>适用于 Qt 4 程序的图形化配置工具</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>错误</translation>
+    </message>
+    <message>
+        <source>Unable to start program</source>
+        <translation>无法启动程序</translation>
+    </message>
+</context>
+<context>
+    <name>LogoWidget</name>
+    <message>
+        <source>Control center</source>
+        <translation>控制中心</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Control center</source>
+        <translation>控制中心</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>筛选</translation>
+    </message>
+    <message>
+        <source>Esc</source>
+        <comment>Exit</comment>
+        <translation>Esc</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <translation>LTR</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Enter root password to reconfigure package</source>
+        <translation>请输入 root 密码以重新配置软件包</translation>
+    </message>
+    <message>
+        <source>Reconfiguration of package %1 has been finished. Press Enter to close terminal window.</source>
+        <translation>软件包 %1 已重新配置完毕。按 Enter 键关闭终端窗口。</translation>
+    </message>
+    <message>
+        <source>Packages</source>
+        <translation>软件包</translation>
+    </message>
+</context>
+<context>
+    <name>ZemHelp</name>
+    <message>
+        <source>Control center</source>
+        <translation>控制中心</translation>
+    </message>
+    <message>
+        <source>The Control center gathers the configuration tools of this computer in one window and starts them.</source>
+        <translation>控制中心将本计算机的配置工具集中在一个窗口中，并可从这里启动它们。</translation>
+    </message>
+    <message>
+        <source>Finding a tool</source>
+        <translation>查找工具</translation>
+    </message>
+    <message>
+        <source>The list on the left shows the categories. Choose one to see its tools as icons on the right; resting the mouse on an icon shows what the tool does.</source>
+        <translation>左侧列表显示各个类别。选择一个类别，右侧会以图标形式显示其中的工具；将鼠标停留在图标上，可以看到该工具的用途。</translation>
+    </message>
+    <message>
+        <source>Type part of a name into the filter field below the categories to narrow both lists: only the categories and tools whose names contain the text are shown. Empty the field to see everything again.</source>
+        <translation>在类别下方的筛选框中输入名称的一部分，即可缩小两个列表的范围：只显示名称中包含该文字的类别和工具。清空筛选框即可重新显示全部内容。</translation>
+    </message>
+    <message>
+        <source>Starting a tool</source>
+        <translation>启动工具</translation>
+    </message>
+    <message>
+        <source>One click on an icon starts the tool. A tool that cannot be started is reported in a message box. Tools run on their own: closing the Control center does not close them.</source>
+        <translation>单击图标即可启动工具。无法启动的工具会在消息框中报告。工具独立运行：关闭控制中心不会关闭它们。</translation>
+    </message>
+    <message>
+        <source>Packages</source>
+        <translation>软件包</translation>
+    </message>
+    <message>
+        <source>The category &quot;Packages&quot; lists the installed packages that ask questions when they are configured. Starting one opens a terminal window, which asks for the root password and then asks the package&apos;s questions again, so that its configuration can be changed.</source>
+        <translation>“软件包”类别列出了在配置时会提出问题的已安装软件包。启动其中一个会打开终端窗口，先询问 root 密码，然后再次提出该软件包的问题，以便更改其配置。</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>按键</translation>
+    </message>
+    <message>
+        <source>Shows this help.</source>
+        <translation>显示此帮助。</translation>
+    </message>
+    <message>
+        <source>Closes the Control center (or this help window).</source>
+        <translation>关闭控制中心（或此帮助窗口）。</translation>
+    </message>
+    <message>
+        <source>Moves between the category list, the filter field and the tools.</source>
+        <translation>在类别列表、筛选框和工具之间切换。</translation>
+    </message>
+    <message>
+        <source>Arrow keys</source>
+        <translation>方向键</translation>
+    </message>
+    <message>
+        <source>Move within a list.</source>
+        <translation>在列表中移动。</translation>
+    </message>
+    <message>
+        <source>Starts the selected tool.</source>
+        <translation>启动所选工具。</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>设置</translation>
+    </message>
+    <message>
+        <source>The size and position of the window, the division between the lists and the colours of the banner are kept in %1.</source>
+        <translation>窗口的大小和位置、列表之间的分隔位置以及横幅的颜色保存在 %1 中。</translation>
+    </message>
+    <message>
+        <source>Control center help</source>
+        <translation>控制中心帮助</translation>
+    </message>
+</context>
+</TS>
