@@ -43,8 +43,11 @@ QString helpText()
 {
     auto para = [](const QString &text) { return QLatin1String("<p>") + text + QLatin1String("</p>"); };
     auto heading = [](const QString &text) { return QLatin1String("<h3>") + text + QLatin1String("</h3>"); };
-    auto item = [](const QString &key, const QString &text) {
-        return QLatin1String("<tr><td style=\"padding-right: 12px\"><b>") + key.toHtmlEscaped()
+    // In a right-to-left language the key column stands on the right.
+    const bool rtl = QApplication::isRightToLeft();
+    auto item = [rtl](const QString &key, const QString &text) {
+        return QLatin1String(rtl ? "<tr><td style=\"padding-left: 12px\"><b>"
+                                 : "<tr><td style=\"padding-right: 12px\"><b>") + key.toHtmlEscaped()
                + QLatin1String("</b></td><td>") + text + QLatin1String("</td></tr>");
     };
 
@@ -79,7 +82,7 @@ QString helpText()
                     "its configuration can be changed."));
 
     html += heading(ZemHelp::tr("Keys"));
-    html += QLatin1String("<table>");
+    html += QLatin1String(rtl ? "<table dir=\"rtl\">" : "<table>");
     html += item(QKeySequence(QKeySequence::HelpContents).toString(QKeySequence::NativeText), ZemHelp::tr("Shows this help."));
     html += item(keyName(Qt::Key_Escape), ZemHelp::tr("Closes the Control center (or this help window)."));
     html += item(keyName(Qt::Key_Tab), ZemHelp::tr("Moves between the category list, the filter field and the tools."));

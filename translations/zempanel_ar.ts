@@ -64,6 +64,14 @@
         <source>Packages</source>
         <translation>الحزم</translation>
     </message>
+    <message>
+        <source>Enter your own password to reconfigure package</source>
+        <translation>أدخل كلمة مرورك الخاصة لإعادة إعداد الحزمة</translation>
+    </message>
+    <message>
+        <source>Reconfiguration of package %1 failed. Press Enter to close terminal window.</source>
+        <translation>فشلت إعادة إعداد الحزمة %1. اضغط Enter لإغلاق نافذة الطرفية.</translation>
+    </message>
 </context>
 <context>
     <name>ZemHelp</name>

@@ -64,6 +64,14 @@
         <source>Packages</source>
         <translation>Balíčky</translation>
     </message>
+    <message>
+        <source>Enter your own password to reconfigure package</source>
+        <translation>Zadejte své vlastní heslo pro nové nastavení balíčku</translation>
+    </message>
+    <message>
+        <source>Reconfiguration of package %1 failed. Press Enter to close terminal window.</source>
+        <translation>Nové nastavení balíčku %1 selhalo. Stisknutím klávesy Enter zavřete okno terminálu.</translation>
+    </message>
 </context>
 <context>
     <name>ZemHelp</name>

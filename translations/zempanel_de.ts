@@ -64,6 +64,14 @@
         <source>Packages</source>
         <translation>Pakete</translation>
     </message>
+    <message>
+        <source>Enter your own password to reconfigure package</source>
+        <translation>Geben Sie Ihr eigenes Passwort ein, um dieses Paket neu zu konfigurieren:</translation>
+    </message>
+    <message>
+        <source>Reconfiguration of package %1 failed. Press Enter to close terminal window.</source>
+        <translation>Die Neukonfiguration des Pakets %1 ist fehlgeschlagen. Drücken Sie die Eingabetaste, um das Terminalfenster zu schließen.</translation>
+    </message>
 </context>
 <context>
     <name>ZemHelp</name>

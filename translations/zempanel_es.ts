@@ -64,6 +64,14 @@
         <source>Packages</source>
         <translation>Paquetes</translation>
     </message>
+    <message>
+        <source>Enter your own password to reconfigure package</source>
+        <translation>Introduzca su propia contraseña para reconfigurar el paquete</translation>
+    </message>
+    <message>
+        <source>Reconfiguration of package %1 failed. Press Enter to close terminal window.</source>
+        <translation>La reconfiguración del paquete %1 ha fallado. Pulse Intro para cerrar la ventana del terminal.</translation>
+    </message>
 </context>
 <context>
     <name>ZemHelp</name>

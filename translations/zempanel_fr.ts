@@ -64,6 +64,14 @@
         <source>Packages</source>
         <translation>Paquets</translation>
     </message>
+    <message>
+        <source>Enter your own password to reconfigure package</source>
+        <translation>Saisissez votre propre mot de passe pour reconfigurer le paquet</translation>
+    </message>
+    <message>
+        <source>Reconfiguration of package %1 failed. Press Enter to close terminal window.</source>
+        <translation>La reconfiguration du paquet %1 a échoué. Appuyez sur Entrée pour fermer la fenêtre du terminal.</translation>
+    </message>
 </context>
 <context>
     <name>ZemHelp</name>

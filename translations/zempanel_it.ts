@@ -64,6 +64,14 @@
         <source>Packages</source>
         <translation>Pacchetti</translation>
     </message>
+    <message>
+        <source>Enter your own password to reconfigure package</source>
+        <translation>Inserire la propria password per riconfigurare il pacchetto</translation>
+    </message>
+    <message>
+        <source>Reconfiguration of package %1 failed. Press Enter to close terminal window.</source>
+        <translation>La riconfigurazione del pacchetto %1 non è riuscita. Premere Invio per chiudere la finestra del terminale.</translation>
+    </message>
 </context>
 <context>
     <name>ZemHelp</name>

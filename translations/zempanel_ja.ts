@@ -64,6 +64,14 @@
         <source>Packages</source>
         <translation>パッケージ</translation>
     </message>
+    <message>
+        <source>Enter your own password to reconfigure package</source>
+        <translation>次のパッケージを再設定するには、ご自分のパスワードを入力してください:</translation>
+    </message>
+    <message>
+        <source>Reconfiguration of package %1 failed. Press Enter to close terminal window.</source>
+        <translation>パッケージ %1 の再設定に失敗しました。Enter キーを押すと端末ウィンドウを閉じます。</translation>
+    </message>
 </context>
 <context>
     <name>ZemHelp</name>

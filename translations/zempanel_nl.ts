@@ -64,6 +64,14 @@
         <source>Packages</source>
         <translation>Pakketten</translation>
     </message>
+    <message>
+        <source>Enter your own password to reconfigure package</source>
+        <translation>Voer uw eigen wachtwoord in om het volgende pakket opnieuw te configureren:</translation>
+    </message>
+    <message>
+        <source>Reconfiguration of package %1 failed. Press Enter to close terminal window.</source>
+        <translation>Het opnieuw configureren van pakket %1 is mislukt. Druk op Enter om het terminalvenster te sluiten.</translation>
+    </message>
 </context>
 <context>
     <name>ZemHelp</name>

@@ -64,6 +64,14 @@
         <source>Packages</source>
         <translation>Pakiety</translation>
     </message>
+    <message>
+        <source>Enter your own password to reconfigure package</source>
+        <translation>Podaj własne hasło, aby ponownie skonfigurować pakiet</translation>
+    </message>
+    <message>
+        <source>Reconfiguration of package %1 failed. Press Enter to close terminal window.</source>
+        <translation>Ponowna konfiguracja pakietu %1 nie powiodła się. Naciśnij Enter, aby zamknąć okno terminala.</translation>
+    </message>
 </context>
 <context>
     <name>ZemHelp</name>

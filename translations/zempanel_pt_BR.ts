@@ -64,6 +64,14 @@
         <source>Packages</source>
         <translation>Pacotes</translation>
     </message>
+    <message>
+        <source>Enter your own password to reconfigure package</source>
+        <translation>Digite a sua própria senha para reconfigurar o pacote</translation>
+    </message>
+    <message>
+        <source>Reconfiguration of package %1 failed. Press Enter to close terminal window.</source>
+        <translation>A reconfiguração do pacote %1 falhou. Pressione Enter para fechar a janela do terminal.</translation>
+    </message>
 </context>
 <context>
     <name>ZemHelp</name>

@@ -64,6 +64,14 @@
         <source>Packages</source>
         <translation>Paketler</translation>
     </message>
+    <message>
+        <source>Enter your own password to reconfigure package</source>
+        <translation>Şu paketi yeniden yapılandırmak için kendi parolanızı girin:</translation>
+    </message>
+    <message>
+        <source>Reconfiguration of package %1 failed. Press Enter to close terminal window.</source>
+        <translation>%1 paketinin yeniden yapılandırılması başarısız oldu. Uçbirim penceresini kapatmak için Enter tuşuna basın.</translation>
+    </message>
 </context>
 <context>
     <name>ZemHelp</name>

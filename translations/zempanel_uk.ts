@@ -64,6 +64,14 @@
         <source>Packages</source>
         <translation>Пакунки</translation>
     </message>
+    <message>
+        <source>Enter your own password to reconfigure package</source>
+        <translation>Введіть власний пароль для переналаштування пакунка</translation>
+    </message>
+    <message>
+        <source>Reconfiguration of package %1 failed. Press Enter to close terminal window.</source>
+        <translation>Не вдалося переналаштувати пакунок %1. Натисніть Enter, щоб закрити вікно термінала.</translation>
+    </message>
 </context>
 <context>
     <name>ZemHelp</name>

@@ -64,6 +64,14 @@
         <source>Packages</source>
         <translation>软件包</translation>
     </message>
+    <message>
+        <source>Enter your own password to reconfigure package</source>
+        <translation>请输入您自己的密码以重新配置软件包</translation>
+    </message>
+    <message>
+        <source>Reconfiguration of package %1 failed. Press Enter to close terminal window.</source>
+        <translation>软件包 %1 重新配置失败。按 Enter 键关闭终端窗口。</translation>
+    </message>
 </context>
 <context>
     <name>ZemHelp</name>

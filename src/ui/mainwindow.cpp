@@ -34,8 +34,12 @@ MainWindow::MainWindow()
     QVBoxLayout *centralLayout = new QVBoxLayout(central);
     centralLayout->setContentsMargins(0, 0, 0, 0);
     centralLayout->addWidget(logo, 0);
-    centralLayout->addWidget(m_splitter, 1);
-    m_splitter->setContentsMargins(8, 8, 8, 8);
+    // The margins around the splitter belong to a layout: QSplitter leaves
+    // its own contents margins out when it mirrors its panes right to left.
+    QVBoxLayout *splitterBox = new QVBoxLayout;
+    splitterBox->setContentsMargins(8, 8, 8, 8);
+    splitterBox->addWidget(m_splitter);
+    centralLayout->addLayout(splitterBox, 1);
     setCentralWidget(central);
 
     QWidget *leftPane = new QWidget(m_splitter);

@@ -167,17 +167,27 @@ void PackageEntriesTest::commandRunsInShell_data()
     QTest::addColumn<QString>("prompt");
     QTest::addColumn<QString>("closing");
     QTest::addColumn<QString>("failed");
+    QTest::addColumn<QString>("catalogue"); // a shipped translation instead of the texts above
 
-    QTest::newRow("untranslated") << QString() << QString() << QString() << QString();
+    QTest::newRow("untranslated") << QString() << QString() << QString() << QString() << QString();
     QTest::newRow("quotes and shell characters")
         << "Pa'ke\"te"
         << "Root's \"password\", $HOME `id` $(id) \\q ''' \"\"\" for"
         << "Package %1: it's \"done\"; Press Enter"
-        << "Package %1: it's \"not\" done; $? `false` \\' \"";
-    QTest::newRow("quotes at the ends") << "\"P\"" << "\"quoted\"" << "'%1'" << "\"%1\"";
+        << "Package %1: it's \"not\" done; $? `false` \\' \"" << QString();
+    QTest::newRow("quotes at the ends") << "\"P\"" << "\"quoted\"" << "'%1'" << "\"%1\"" << QString();
     QTest::newRow("line breaks and operators")
-        << "P" << "line one\nline two; exit 3 &&" << "%1 | cat > out & ok" << "fi; then %1 || exit 4";
-    QTest::newRow("place markers") << "P" << "%3 %2 100%" << "%1 done, %2 left" << "%1 %4 %5 failed";
+        << "P" << "line one\nline two; exit 3 &&" << "%1 | cat > out & ok" << "fi; then %1 || exit 4" << QString();
+    QTest::newRow("place markers") << "P" << "%3 %2 100%" << "%1 done, %2 left" << "%1 %4 %5 failed" << QString();
+
+    // Every language the program ships, as built from translations/*.ts.
+    const QStringList shipped = QDir(QStringLiteral(ZEM_TS_DIR)).entryList({"zempanel_*.ts"}, QDir::Files, QDir::Name);
+    QVERIFY(!shipped.isEmpty());
+    for (const QString &ts : shipped) {
+        const QString base = QFileInfo(ts).completeBaseName();
+        QTest::newRow(qPrintable(base.mid(9))) << QString() << QString() << QString() << QString()
+                                               << QStringLiteral(ZEM_QM_DIR "/") + base + ".qm";
+    }
 }
 
 // The command splits into the terminal's arguments as QProcess splits it, and
@@ -190,11 +200,35 @@ void PackageEntriesTest::commandRunsInShell()
     QFETCH(QString, prompt);
     QFETCH(QString, closing);
     QFETCH(QString, failed);
+    QFETCH(QString, catalogue);
 
     FixedTranslator translator;
-    auto uninstall = qScopeGuard([&] { QCoreApplication::removeTranslator(&translator); });
+    QTranslator shipped;
+    auto uninstall = qScopeGuard([&] {
+        QCoreApplication::removeTranslator(&translator);
+        QCoreApplication::removeTranslator(&shipped);
+    });
     QString ownPrompt;
-    if (!packages.isEmpty()) {
+    if (!catalogue.isEmpty()) {
+        QVERIFY2(shipped.load(catalogue), qPrintable(catalogue));
+        const auto text = [&](const char *source) {
+            const QString translated = shipped.translate("QObject", source);
+            if (translated.isEmpty())
+                qWarning("untranslated: %s", source);
+            return translated;
+        };
+        packages = text("Packages");
+        prompt = text(promptSource);
+        ownPrompt = text(ownPromptSource);
+        closing = text(closingSource);
+        failed = text(failedSource);
+        for (const QString &translated : {packages, prompt, ownPrompt, closing, failed})
+            QVERIFY(!translated.isEmpty());
+        // The package's name has its place in both closing texts.
+        QCOMPARE(closing.count("%1"), 1);
+        QCOMPARE(failed.count("%1"), 1);
+        QVERIFY(QCoreApplication::installTranslator(&shipped));
+    } else if (!packages.isEmpty()) {
         ownPrompt = "Own: " + prompt;
         translator.texts = {{"Packages", packages}, {promptSource, prompt}, {ownPromptSource, ownPrompt},
                             {closingSource, closing}, {failedSource, failed}};

@@ -97,6 +97,16 @@ class Image:
         return Image(w, h, b"".join(rows))
 
 
+class MirroredImage:
+    """An image seen in a mirror: x counts from the right edge."""
+
+    def __init__(self, image):
+        self.image, self.width, self.height = image, image.width, image.height
+
+    def pixel(self, x, y):
+        return self.image.pixel(self.width - 1 - x, y)
+
+
 class Layout:
     """Where the panes of the main window are, in screen coordinates."""
 
@@ -415,8 +425,12 @@ class Session:
 
     # -- finding the panes on the screen -------------------------------------
 
-    def layout(self, wid, timeout=10):
+    def layout(self, wid, timeout=10, mirrored=False):
         """Finds the category list, the splitter handle and the entry list.
+
+        mirrored: the window is laid out right to left, the category list on
+        the right; the scan runs in the mirror image and the coordinates it
+        gives back are the screen's.
 
         Both lists are painted in one flat colour (the palette's Midlight)
         on the window's background; the entry list reaches to the window's
@@ -427,7 +441,11 @@ class Session:
 
         def scan():
             left, top, width, height = self.geometry(wid)
-            img = self.screenshot()
+            shot = self.screenshot()
+            img = MirroredImage(shot) if mirrored else shot
+            screen_left = left
+            if mirrored:
+                left = img.width - (left + width)
             if left < 0 or top < 0 or left + width > img.width or top + height > img.height:
                 last[0] = "window %dx%d+%d+%d is not wholly on the screen" % (
                     width, height, left, top)
@@ -462,13 +480,20 @@ class Session:
                 return t, b
             entry_top, entry_bottom = vertical(entry_left + 1)
             category_top, category_bottom = vertical(category_left + 1)
-            return Layout(window=(left, top, width, height), background=flat,
+            entry_right = left + width - 9
+            handle_x = (category_right + entry_left) // 2
+            if mirrored:
+                back = lambda x: img.width - 1 - x  # noqa: E731
+                category_left, category_right = back(category_right), back(category_left)
+                entry_left, entry_right = back(entry_right), back(entry_left)
+                handle_x = back(handle_x)
+            return Layout(window=(screen_left, top, width, height), background=flat,
                           category_left=category_left, category_right=category_right,
                           category_top=category_top, category_bottom=category_bottom,
-                          entry_left=entry_left, entry_right=left + width - 9,
+                          entry_left=entry_left, entry_right=entry_right,
                           entry_top=entry_top, entry_bottom=entry_bottom,
-                          handle_x=(category_right + entry_left) // 2, scan_y=y,
-                          image=img)
+                          handle_x=handle_x, scan_y=y, mirrored=mirrored,
+                          image=shot)
         return self.poll(scan, timeout, lambda: "could not find the two lists "
                          "in the window: " + last[0], interval=0.2)
 

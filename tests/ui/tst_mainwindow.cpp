@@ -10,6 +10,7 @@
 #include <QDialogButtonBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSet>
 #include <QSettings>
 #include <QShortcut>
@@ -57,6 +58,7 @@ private Q_SLOTS:
     void init();
     void layout();
     void extraWidthGoesToTheTools();
+    void mirroredRightToLeft();
     void categoriesReachTheTools();
     void filterFlow();
     void filterEditing_data();
@@ -84,12 +86,16 @@ void TestMainWindow::layout()
     QCOMPARE(central->contentsMargins(), QMargins(0, 0, 0, 0));
     QCOMPARE(central->count(), 3);
     QVERIFY(qobject_cast<LogoWidget *>(central->itemAt(0)->widget()));
-    QCOMPARE(central->itemAt(1)->widget(), p.splitter);
+    auto *splitterBox = qobject_cast<QVBoxLayout *>(central->itemAt(1)->layout());
+    QVERIFY(splitterBox);
+    QCOMPARE(splitterBox->count(), 1);
+    QCOMPARE(splitterBox->itemAt(0)->widget(), p.splitter);
+    QCOMPARE(splitterBox->contentsMargins(), QMargins(8, 8, 8, 8));
     QCOMPARE(central->itemAt(2)->widget(), p.buttons);
     QCOMPARE(central->stretch(0), 0);
     QCOMPARE(central->stretch(1), 1);
     QCOMPARE(central->stretch(2), 0);
-    QCOMPARE(p.splitter->contentsMargins(), QMargins(8, 8, 8, 8));
+    QCOMPARE(p.splitter->contentsMargins(), QMargins(0, 0, 0, 0));
     QCOMPARE(p.buttons->contentsMargins(), QMargins(8, 8, 8, 8));
     QCOMPARE(p.buttons->standardButtons(), QDialogButtonBox::Close | QDialogButtonBox::Help);
 
@@ -139,6 +145,36 @@ void TestMainWindow::extraWidthGoesToTheTools()
     const QList<int> after = p.splitter->sizes();
     QCOMPARE(after.at(0), before.at(0));
     QCOMPARE(after.at(1), before.at(1) + 400);
+}
+
+// Laid out right to left, the window is the mirror image of itself laid out
+// left to right: every pane keeps its size and its distance from the edges.
+void TestMainWindow::mirroredRightToLeft()
+{
+    const int width = 900;
+    QList<QRect> places[2];
+    auto restore = qScopeGuard([] { QApplication::setLayoutDirection(Qt::LeftToRight); });
+    for (const Qt::LayoutDirection direction : {Qt::LeftToRight, Qt::RightToLeft}) {
+        QApplication::setLayoutDirection(direction);
+        MainWindow window;
+        window.resize(width, 600);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const Parts p = parts(window);
+        QCOMPARE(p.splitter->isRightToLeft(), direction == Qt::RightToLeft);
+        const QWidgetList panes{p.splitter->widget(0), p.categories, p.filter, p.tools, p.splitter->handle(1)};
+        for (QWidget *pane : panes)
+            places[direction == Qt::RightToLeft] << QRect(pane->mapTo(&window, QPoint()), pane->size());
+    }
+    // QSplitter puts mirrored panes one pixel right of their mirror place.
+    for (int i = 0; i < places[0].size(); ++i) {
+        const QRect ltr = places[0].at(i);
+        const QRect mirrored(width - ltr.x() - ltr.width(), ltr.y(), ltr.width(), ltr.height());
+        const QRect rtl = places[1].at(i);
+        QVERIFY2(rtl == mirrored || rtl == mirrored.translated(1, 0),
+                 qPrintable(QStringLiteral("pane %1 at %2,%3 %4x%5, not at x=%6").arg(i).arg(rtl.x()).arg(rtl.y())
+                                .arg(rtl.width()).arg(rtl.height()).arg(mirrored.x())));
+    }
 }
 
 void TestMainWindow::categoriesReachTheTools()
