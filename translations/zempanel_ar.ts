@@ -74,6 +74,73 @@
     </message>
 </context>
 <context>
+    <name>SettingsTools</name>
+    <message>
+        <source>Hardware</source>
+        <translation>العتاد</translation>
+    </message>
+    <message>
+        <source>Displays, input devices, printers and other devices</source>
+        <translation>الشاشات وأجهزة الإدخال والطابعات وغيرها من الأجهزة</translation>
+    </message>
+    <message>
+        <source>Network</source>
+        <translation>الشبكة</translation>
+    </message>
+    <message>
+        <source>Network connections and sharing</source>
+        <translation>اتصالات الشبكة والمشاركة</translation>
+    </message>
+    <message>
+        <source>Security and privacy</source>
+        <translation>الأمان والخصوصية</translation>
+    </message>
+    <message>
+        <source>Passwords, keys, firewall and privacy</source>
+        <translation>كلمات المرور والمفاتيح والجدار الناري والخصوصية</translation>
+    </message>
+    <message>
+        <source>Accessibility</source>
+        <translation>إمكانية الوصول</translation>
+    </message>
+    <message>
+        <source>Aids for seeing, hearing, typing and pointing</source>
+        <translation>مساعدات للرؤية والسمع والكتابة والتأشير</translation>
+    </message>
+    <message>
+        <source>Software</source>
+        <translation>البرمجيات</translation>
+    </message>
+    <message>
+        <source>Installing, updating and removing software</source>
+        <translation>تثبيت البرمجيات وتحديثها وإزالتها</translation>
+    </message>
+    <message>
+        <source>System</source>
+        <translation>النظام</translation>
+    </message>
+    <message>
+        <source>Settings of the whole computer</source>
+        <translation>إعدادات الحاسوب بأكمله</translation>
+    </message>
+    <message>
+        <source>Look and feel</source>
+        <translation>المظهر</translation>
+    </message>
+    <message>
+        <source>Appearance and behaviour of the desktop</source>
+        <translation>مظهر سطح المكتب وسلوكه</translation>
+    </message>
+    <message>
+        <source>Other settings</source>
+        <translation>إعدادات أخرى</translation>
+    </message>
+    <message>
+        <source>Settings tools that fit no other category</source>
+        <translation>أدوات إعداد لا تندرج في أي فئة أخرى</translation>
+    </message>
+</context>
+<context>
     <name>ZemHelp</name>
     <message>
         <source>Control center</source>
@@ -150,6 +217,14 @@
     <message>
         <source>Control center help</source>
         <translation>مساعدة مركز التحكم</translation>
+    </message>
+    <message>
+        <source>Where the categories come from</source>
+        <translation>من أين تأتي الفئات</translation>
+    </message>
+    <message>
+        <source>Categories and tools are desktop files in %1: a file can define a category, and a tool&apos;s file names the categories it belongs to. The settings tools that the desktop in use shows in its menus are added in categories of their own, such as &quot;Hardware&quot; and &quot;Look and feel&quot;, before &quot;Packages&quot;.</source>
+        <translation>الفئات والأدوات ملفات ‎.desktop في %1: يمكن لملف أن يعرّف فئة، ويذكر ملف الأداة الفئات التي تنتمي إليها. أما أدوات الإعداد التي تعرضها بيئة سطح المكتب المستخدمة في قوائمها فتُضاف في فئات خاصة بها، مثل «العتاد» و«المظهر»، قبل «الحزم».</translation>
     </message>
 </context>
 </TS>

@@ -74,6 +74,73 @@
     </message>
 </context>
 <context>
+    <name>SettingsTools</name>
+    <message>
+        <source>Hardware</source>
+        <translation>Hardware</translation>
+    </message>
+    <message>
+        <source>Displays, input devices, printers and other devices</source>
+        <translation>Obrazovky, vstupní zařízení, tiskárny a další zařízení</translation>
+    </message>
+    <message>
+        <source>Network</source>
+        <translation>Síť</translation>
+    </message>
+    <message>
+        <source>Network connections and sharing</source>
+        <translation>Síťová připojení a sdílení</translation>
+    </message>
+    <message>
+        <source>Security and privacy</source>
+        <translation>Zabezpečení a soukromí</translation>
+    </message>
+    <message>
+        <source>Passwords, keys, firewall and privacy</source>
+        <translation>Hesla, klíče, firewall a soukromí</translation>
+    </message>
+    <message>
+        <source>Accessibility</source>
+        <translation>Přístupnost</translation>
+    </message>
+    <message>
+        <source>Aids for seeing, hearing, typing and pointing</source>
+        <translation>Pomůcky pro zrak, sluch, psaní a ovládání ukazatele</translation>
+    </message>
+    <message>
+        <source>Software</source>
+        <translation>Software</translation>
+    </message>
+    <message>
+        <source>Installing, updating and removing software</source>
+        <translation>Instalace, aktualizace a odebírání softwaru</translation>
+    </message>
+    <message>
+        <source>System</source>
+        <translation>Systém</translation>
+    </message>
+    <message>
+        <source>Settings of the whole computer</source>
+        <translation>Nastavení celého počítače</translation>
+    </message>
+    <message>
+        <source>Look and feel</source>
+        <translation>Vzhled</translation>
+    </message>
+    <message>
+        <source>Appearance and behaviour of the desktop</source>
+        <translation>Vzhled a chování pracovního prostředí</translation>
+    </message>
+    <message>
+        <source>Other settings</source>
+        <translation>Další nastavení</translation>
+    </message>
+    <message>
+        <source>Settings tools that fit no other category</source>
+        <translation>Nástroje pro nastavení, které nepatří do žádné jiné kategorie</translation>
+    </message>
+</context>
+<context>
     <name>ZemHelp</name>
     <message>
         <source>Control center</source>
@@ -150,6 +217,14 @@
     <message>
         <source>Control center help</source>
         <translation>Nápověda k Ovládacímu centru</translation>
+    </message>
+    <message>
+        <source>Where the categories come from</source>
+        <translation>Odkud se berou kategorie</translation>
+    </message>
+    <message>
+        <source>Categories and tools are desktop files in %1: a file can define a category, and a tool&apos;s file names the categories it belongs to. The settings tools that the desktop in use shows in its menus are added in categories of their own, such as &quot;Hardware&quot; and &quot;Look and feel&quot;, before &quot;Packages&quot;.</source>
+        <translation>Kategorie a nástroje jsou soubory .desktop v %1: soubor může definovat kategorii a soubor nástroje uvádí kategorie, do kterých nástroj patří. Nástroje pro nastavení, které používané pracovní prostředí zobrazuje ve svých nabídkách, se přidávají do vlastních kategorií, například „Hardware“ a „Vzhled“, před kategorii „Balíčky“.</translation>
     </message>
 </context>
 </TS>

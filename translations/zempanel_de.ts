@@ -74,6 +74,73 @@
     </message>
 </context>
 <context>
+    <name>SettingsTools</name>
+    <message>
+        <source>Hardware</source>
+        <translation>Hardware</translation>
+    </message>
+    <message>
+        <source>Displays, input devices, printers and other devices</source>
+        <translation>Bildschirme, Eingabegeräte, Drucker und andere Geräte</translation>
+    </message>
+    <message>
+        <source>Network</source>
+        <translation>Netzwerk</translation>
+    </message>
+    <message>
+        <source>Network connections and sharing</source>
+        <translation>Netzwerkverbindungen und Freigaben</translation>
+    </message>
+    <message>
+        <source>Security and privacy</source>
+        <translation>Sicherheit und Datenschutz</translation>
+    </message>
+    <message>
+        <source>Passwords, keys, firewall and privacy</source>
+        <translation>Passwörter, Schlüssel, Firewall und Datenschutz</translation>
+    </message>
+    <message>
+        <source>Accessibility</source>
+        <translation>Barrierefreiheit</translation>
+    </message>
+    <message>
+        <source>Aids for seeing, hearing, typing and pointing</source>
+        <translation>Hilfen beim Sehen, Hören, Tippen und Zeigen</translation>
+    </message>
+    <message>
+        <source>Software</source>
+        <translation>Software</translation>
+    </message>
+    <message>
+        <source>Installing, updating and removing software</source>
+        <translation>Software installieren, aktualisieren und entfernen</translation>
+    </message>
+    <message>
+        <source>System</source>
+        <translation>System</translation>
+    </message>
+    <message>
+        <source>Settings of the whole computer</source>
+        <translation>Einstellungen des gesamten Computers</translation>
+    </message>
+    <message>
+        <source>Look and feel</source>
+        <translation>Erscheinungsbild</translation>
+    </message>
+    <message>
+        <source>Appearance and behaviour of the desktop</source>
+        <translation>Aussehen und Verhalten der Arbeitsumgebung</translation>
+    </message>
+    <message>
+        <source>Other settings</source>
+        <translation>Weitere Einstellungen</translation>
+    </message>
+    <message>
+        <source>Settings tools that fit no other category</source>
+        <translation>Einstellungsprogramme, die in keine andere Kategorie passen</translation>
+    </message>
+</context>
+<context>
     <name>ZemHelp</name>
     <message>
         <source>Control center</source>
@@ -150,6 +217,14 @@
     <message>
         <source>Control center help</source>
         <translation>Hilfe zum Kontrollzentrum</translation>
+    </message>
+    <message>
+        <source>Where the categories come from</source>
+        <translation>Woher die Kategorien kommen</translation>
+    </message>
+    <message>
+        <source>Categories and tools are desktop files in %1: a file can define a category, and a tool&apos;s file names the categories it belongs to. The settings tools that the desktop in use shows in its menus are added in categories of their own, such as &quot;Hardware&quot; and &quot;Look and feel&quot;, before &quot;Packages&quot;.</source>
+        <translation>Kategorien und Programme sind Desktop-Dateien in %1: Eine Datei kann eine Kategorie festlegen, und die Datei eines Programms nennt die Kategorien, zu denen es gehört. Die Einstellungsprogramme, die die verwendete Arbeitsumgebung in ihren Menüs zeigt, kommen in eigene Kategorien wie „Hardware“ und „Erscheinungsbild“, vor „Pakete“.</translation>
     </message>
 </context>
 </TS>

@@ -74,6 +74,73 @@
     </message>
 </context>
 <context>
+    <name>SettingsTools</name>
+    <message>
+        <source>Hardware</source>
+        <translation>Hardware</translation>
+    </message>
+    <message>
+        <source>Displays, input devices, printers and other devices</source>
+        <translation>Pantallas, dispositivos de entrada, impresoras y otros dispositivos</translation>
+    </message>
+    <message>
+        <source>Network</source>
+        <translation>Red</translation>
+    </message>
+    <message>
+        <source>Network connections and sharing</source>
+        <translation>Conexiones de red y uso compartido</translation>
+    </message>
+    <message>
+        <source>Security and privacy</source>
+        <translation>Seguridad y privacidad</translation>
+    </message>
+    <message>
+        <source>Passwords, keys, firewall and privacy</source>
+        <translation>Contraseñas, claves, cortafuegos y privacidad</translation>
+    </message>
+    <message>
+        <source>Accessibility</source>
+        <translation>Accesibilidad</translation>
+    </message>
+    <message>
+        <source>Aids for seeing, hearing, typing and pointing</source>
+        <translation>Ayudas para ver, oír, escribir y señalar</translation>
+    </message>
+    <message>
+        <source>Software</source>
+        <translation>Software</translation>
+    </message>
+    <message>
+        <source>Installing, updating and removing software</source>
+        <translation>Instalar, actualizar y eliminar software</translation>
+    </message>
+    <message>
+        <source>System</source>
+        <translation>Sistema</translation>
+    </message>
+    <message>
+        <source>Settings of the whole computer</source>
+        <translation>Configuración de todo el equipo</translation>
+    </message>
+    <message>
+        <source>Look and feel</source>
+        <translation>Apariencia</translation>
+    </message>
+    <message>
+        <source>Appearance and behaviour of the desktop</source>
+        <translation>Aspecto y comportamiento del escritorio</translation>
+    </message>
+    <message>
+        <source>Other settings</source>
+        <translation>Otras opciones</translation>
+    </message>
+    <message>
+        <source>Settings tools that fit no other category</source>
+        <translation>Herramientas de configuración que no encajan en otra categoría</translation>
+    </message>
+</context>
+<context>
     <name>ZemHelp</name>
     <message>
         <source>Control center</source>
@@ -150,6 +217,14 @@
     <message>
         <source>Control center help</source>
         <translation>Ayuda del Centro de control</translation>
+    </message>
+    <message>
+        <source>Where the categories come from</source>
+        <translation>De dónde vienen las categorías</translation>
+    </message>
+    <message>
+        <source>Categories and tools are desktop files in %1: a file can define a category, and a tool&apos;s file names the categories it belongs to. The settings tools that the desktop in use shows in its menus are added in categories of their own, such as &quot;Hardware&quot; and &quot;Look and feel&quot;, before &quot;Packages&quot;.</source>
+        <translation>Las categorías y las herramientas son archivos .desktop en %1: un archivo puede definir una categoría, y el archivo de una herramienta nombra las categorías a las que pertenece. Las herramientas de configuración que el escritorio en uso muestra en sus menús se añaden en categorías propias, como «Hardware» y «Apariencia», antes de «Paquetes».</translation>
     </message>
 </context>
 </TS>

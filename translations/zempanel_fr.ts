@@ -74,6 +74,73 @@
     </message>
 </context>
 <context>
+    <name>SettingsTools</name>
+    <message>
+        <source>Hardware</source>
+        <translation>Matériel</translation>
+    </message>
+    <message>
+        <source>Displays, input devices, printers and other devices</source>
+        <translation>Écrans, périphériques d&apos;entrée, imprimantes et autres périphériques</translation>
+    </message>
+    <message>
+        <source>Network</source>
+        <translation>Réseau</translation>
+    </message>
+    <message>
+        <source>Network connections and sharing</source>
+        <translation>Connexions réseau et partage</translation>
+    </message>
+    <message>
+        <source>Security and privacy</source>
+        <translation>Sécurité et confidentialité</translation>
+    </message>
+    <message>
+        <source>Passwords, keys, firewall and privacy</source>
+        <translation>Mots de passe, clés, pare-feu et confidentialité</translation>
+    </message>
+    <message>
+        <source>Accessibility</source>
+        <translation>Accessibilité</translation>
+    </message>
+    <message>
+        <source>Aids for seeing, hearing, typing and pointing</source>
+        <translation>Aides pour la vue, l&apos;ouïe, la saisie et le pointage</translation>
+    </message>
+    <message>
+        <source>Software</source>
+        <translation>Logiciels</translation>
+    </message>
+    <message>
+        <source>Installing, updating and removing software</source>
+        <translation>Installer, mettre à jour et supprimer des logiciels</translation>
+    </message>
+    <message>
+        <source>System</source>
+        <translation>Système</translation>
+    </message>
+    <message>
+        <source>Settings of the whole computer</source>
+        <translation>Paramètres de l&apos;ensemble de l&apos;ordinateur</translation>
+    </message>
+    <message>
+        <source>Look and feel</source>
+        <translation>Apparence</translation>
+    </message>
+    <message>
+        <source>Appearance and behaviour of the desktop</source>
+        <translation>Apparence et comportement du bureau</translation>
+    </message>
+    <message>
+        <source>Other settings</source>
+        <translation>Autres paramètres</translation>
+    </message>
+    <message>
+        <source>Settings tools that fit no other category</source>
+        <translation>Outils de configuration qui n&apos;entrent dans aucune autre catégorie</translation>
+    </message>
+</context>
+<context>
     <name>ZemHelp</name>
     <message>
         <source>Control center</source>
@@ -150,6 +217,14 @@
     <message>
         <source>Control center help</source>
         <translation>Aide du Centre de contrôle</translation>
+    </message>
+    <message>
+        <source>Where the categories come from</source>
+        <translation>D&apos;où viennent les catégories</translation>
+    </message>
+    <message>
+        <source>Categories and tools are desktop files in %1: a file can define a category, and a tool&apos;s file names the categories it belongs to. The settings tools that the desktop in use shows in its menus are added in categories of their own, such as &quot;Hardware&quot; and &quot;Look and feel&quot;, before &quot;Packages&quot;.</source>
+        <translation>Les catégories et les outils sont des fichiers .desktop dans %1&#xa0;: un fichier peut définir une catégorie, et le fichier d&apos;un outil nomme les catégories auxquelles il appartient. Les outils de configuration que le bureau utilisé affiche dans ses menus sont ajoutés dans leurs propres catégories, comme «&#xa0;Matériel&#xa0;» et «&#xa0;Apparence&#xa0;», avant «&#xa0;Paquets&#xa0;».</translation>
     </message>
 </context>
 </TS>

@@ -74,6 +74,73 @@
     </message>
 </context>
 <context>
+    <name>SettingsTools</name>
+    <message>
+        <source>Hardware</source>
+        <translation>Hardware</translation>
+    </message>
+    <message>
+        <source>Displays, input devices, printers and other devices</source>
+        <translation>Schermi, dispositivi di input, stampanti e altri dispositivi</translation>
+    </message>
+    <message>
+        <source>Network</source>
+        <translation>Rete</translation>
+    </message>
+    <message>
+        <source>Network connections and sharing</source>
+        <translation>Connessioni di rete e condivisione</translation>
+    </message>
+    <message>
+        <source>Security and privacy</source>
+        <translation>Sicurezza e privacy</translation>
+    </message>
+    <message>
+        <source>Passwords, keys, firewall and privacy</source>
+        <translation>Password, chiavi, firewall e privacy</translation>
+    </message>
+    <message>
+        <source>Accessibility</source>
+        <translation>Accessibilità</translation>
+    </message>
+    <message>
+        <source>Aids for seeing, hearing, typing and pointing</source>
+        <translation>Ausili per la vista, l&apos;udito, la digitazione e il puntamento</translation>
+    </message>
+    <message>
+        <source>Software</source>
+        <translation>Software</translation>
+    </message>
+    <message>
+        <source>Installing, updating and removing software</source>
+        <translation>Installare, aggiornare e rimuovere software</translation>
+    </message>
+    <message>
+        <source>System</source>
+        <translation>Sistema</translation>
+    </message>
+    <message>
+        <source>Settings of the whole computer</source>
+        <translation>Impostazioni dell&apos;intero computer</translation>
+    </message>
+    <message>
+        <source>Look and feel</source>
+        <translation>Aspetto</translation>
+    </message>
+    <message>
+        <source>Appearance and behaviour of the desktop</source>
+        <translation>Aspetto e comportamento del desktop</translation>
+    </message>
+    <message>
+        <source>Other settings</source>
+        <translation>Altre impostazioni</translation>
+    </message>
+    <message>
+        <source>Settings tools that fit no other category</source>
+        <translation>Strumenti di configurazione che non rientrano in altre categorie</translation>
+    </message>
+</context>
+<context>
     <name>ZemHelp</name>
     <message>
         <source>Control center</source>
@@ -150,6 +217,14 @@
     <message>
         <source>Control center help</source>
         <translation>Guida del Centro di controllo</translation>
+    </message>
+    <message>
+        <source>Where the categories come from</source>
+        <translation>Da dove vengono le categorie</translation>
+    </message>
+    <message>
+        <source>Categories and tools are desktop files in %1: a file can define a category, and a tool&apos;s file names the categories it belongs to. The settings tools that the desktop in use shows in its menus are added in categories of their own, such as &quot;Hardware&quot; and &quot;Look and feel&quot;, before &quot;Packages&quot;.</source>
+        <translation>Le categorie e gli strumenti sono file .desktop in %1: un file può definire una categoria, e il file di uno strumento indica le categorie a cui appartiene. Gli strumenti di configurazione che il desktop in uso mostra nei suoi menu vengono aggiunti in categorie proprie, come «Hardware» e «Aspetto», prima di «Pacchetti».</translation>
     </message>
 </context>
 </TS>

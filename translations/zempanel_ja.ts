@@ -74,6 +74,73 @@
     </message>
 </context>
 <context>
+    <name>SettingsTools</name>
+    <message>
+        <source>Hardware</source>
+        <translation>ハードウェア</translation>
+    </message>
+    <message>
+        <source>Displays, input devices, printers and other devices</source>
+        <translation>ディスプレイ、入力デバイス、プリンターなどのデバイス</translation>
+    </message>
+    <message>
+        <source>Network</source>
+        <translation>ネットワーク</translation>
+    </message>
+    <message>
+        <source>Network connections and sharing</source>
+        <translation>ネットワーク接続と共有</translation>
+    </message>
+    <message>
+        <source>Security and privacy</source>
+        <translation>セキュリティとプライバシー</translation>
+    </message>
+    <message>
+        <source>Passwords, keys, firewall and privacy</source>
+        <translation>パスワード、鍵、ファイアウォール、プライバシー</translation>
+    </message>
+    <message>
+        <source>Accessibility</source>
+        <translation>アクセシビリティ</translation>
+    </message>
+    <message>
+        <source>Aids for seeing, hearing, typing and pointing</source>
+        <translation>見る、聞く、入力する、ポインターを操作するための支援機能</translation>
+    </message>
+    <message>
+        <source>Software</source>
+        <translation>ソフトウェア</translation>
+    </message>
+    <message>
+        <source>Installing, updating and removing software</source>
+        <translation>ソフトウェアのインストール、更新、削除</translation>
+    </message>
+    <message>
+        <source>System</source>
+        <translation>システム</translation>
+    </message>
+    <message>
+        <source>Settings of the whole computer</source>
+        <translation>コンピューター全体の設定</translation>
+    </message>
+    <message>
+        <source>Look and feel</source>
+        <translation>外観</translation>
+    </message>
+    <message>
+        <source>Appearance and behaviour of the desktop</source>
+        <translation>デスクトップの外観と動作</translation>
+    </message>
+    <message>
+        <source>Other settings</source>
+        <translation>その他の設定</translation>
+    </message>
+    <message>
+        <source>Settings tools that fit no other category</source>
+        <translation>ほかのカテゴリーに当てはまらない設定ツール</translation>
+    </message>
+</context>
+<context>
     <name>ZemHelp</name>
     <message>
         <source>Control center</source>
@@ -150,6 +217,14 @@
     <message>
         <source>Control center help</source>
         <translation>コントロールセンターのヘルプ</translation>
+    </message>
+    <message>
+        <source>Where the categories come from</source>
+        <translation>カテゴリーの出どころ</translation>
+    </message>
+    <message>
+        <source>Categories and tools are desktop files in %1: a file can define a category, and a tool&apos;s file names the categories it belongs to. The settings tools that the desktop in use shows in its menus are added in categories of their own, such as &quot;Hardware&quot; and &quot;Look and feel&quot;, before &quot;Packages&quot;.</source>
+        <translation>カテゴリーとツールは %1 にある .desktop ファイルです。ファイルはカテゴリーを定義でき、ツールのファイルはそのツールが属するカテゴリーを指定します。使用中のデスクトップがメニューに表示する設定ツールは、「ハードウェア」や「外観」などの専用のカテゴリーに、「パッケージ」の前に追加されます。</translation>
     </message>
 </context>
 </TS>

@@ -74,6 +74,73 @@
     </message>
 </context>
 <context>
+    <name>SettingsTools</name>
+    <message>
+        <source>Hardware</source>
+        <translation>Hardware</translation>
+    </message>
+    <message>
+        <source>Displays, input devices, printers and other devices</source>
+        <translation>Beeldschermen, invoerapparaten, printers en andere apparaten</translation>
+    </message>
+    <message>
+        <source>Network</source>
+        <translation>Netwerk</translation>
+    </message>
+    <message>
+        <source>Network connections and sharing</source>
+        <translation>Netwerkverbindingen en delen</translation>
+    </message>
+    <message>
+        <source>Security and privacy</source>
+        <translation>Beveiliging en privacy</translation>
+    </message>
+    <message>
+        <source>Passwords, keys, firewall and privacy</source>
+        <translation>Wachtwoorden, sleutels, firewall en privacy</translation>
+    </message>
+    <message>
+        <source>Accessibility</source>
+        <translation>Toegankelijkheid</translation>
+    </message>
+    <message>
+        <source>Aids for seeing, hearing, typing and pointing</source>
+        <translation>Hulpmiddelen voor zien, horen, typen en aanwijzen</translation>
+    </message>
+    <message>
+        <source>Software</source>
+        <translation>Software</translation>
+    </message>
+    <message>
+        <source>Installing, updating and removing software</source>
+        <translation>Software installeren, bijwerken en verwijderen</translation>
+    </message>
+    <message>
+        <source>System</source>
+        <translation>Systeem</translation>
+    </message>
+    <message>
+        <source>Settings of the whole computer</source>
+        <translation>Instellingen van de hele computer</translation>
+    </message>
+    <message>
+        <source>Look and feel</source>
+        <translation>Uiterlijk</translation>
+    </message>
+    <message>
+        <source>Appearance and behaviour of the desktop</source>
+        <translation>Uiterlijk en gedrag van het bureaublad</translation>
+    </message>
+    <message>
+        <source>Other settings</source>
+        <translation>Overige instellingen</translation>
+    </message>
+    <message>
+        <source>Settings tools that fit no other category</source>
+        <translation>Instellingsprogramma&apos;s die in geen andere categorie passen</translation>
+    </message>
+</context>
+<context>
     <name>ZemHelp</name>
     <message>
         <source>Control center</source>
@@ -150,6 +217,14 @@
     <message>
         <source>Control center help</source>
         <translation>Hulp bij het Configuratiecentrum</translation>
+    </message>
+    <message>
+        <source>Where the categories come from</source>
+        <translation>Waar de categorieën vandaan komen</translation>
+    </message>
+    <message>
+        <source>Categories and tools are desktop files in %1: a file can define a category, and a tool&apos;s file names the categories it belongs to. The settings tools that the desktop in use shows in its menus are added in categories of their own, such as &quot;Hardware&quot; and &quot;Look and feel&quot;, before &quot;Packages&quot;.</source>
+        <translation>Categorieën en programma&apos;s zijn .desktop-bestanden in %1: een bestand kan een categorie vastleggen, en het bestand van een programma noemt de categorieën waartoe het behoort. De instellingsprogramma&apos;s die de gebruikte desktop in zijn menu&apos;s toont, worden toegevoegd in eigen categorieën, zoals ‘Hardware’ en ‘Uiterlijk’, vóór ‘Pakketten’.</translation>
     </message>
 </context>
 </TS>

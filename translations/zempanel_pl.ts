@@ -74,6 +74,73 @@
     </message>
 </context>
 <context>
+    <name>SettingsTools</name>
+    <message>
+        <source>Hardware</source>
+        <translation>Sprzęt</translation>
+    </message>
+    <message>
+        <source>Displays, input devices, printers and other devices</source>
+        <translation>Ekrany, urządzenia wejściowe, drukarki i inne urządzenia</translation>
+    </message>
+    <message>
+        <source>Network</source>
+        <translation>Sieć</translation>
+    </message>
+    <message>
+        <source>Network connections and sharing</source>
+        <translation>Połączenia sieciowe i udostępnianie</translation>
+    </message>
+    <message>
+        <source>Security and privacy</source>
+        <translation>Bezpieczeństwo i prywatność</translation>
+    </message>
+    <message>
+        <source>Passwords, keys, firewall and privacy</source>
+        <translation>Hasła, klucze, zapora sieciowa i prywatność</translation>
+    </message>
+    <message>
+        <source>Accessibility</source>
+        <translation>Dostępność</translation>
+    </message>
+    <message>
+        <source>Aids for seeing, hearing, typing and pointing</source>
+        <translation>Ułatwienia w widzeniu, słyszeniu, pisaniu i wskazywaniu</translation>
+    </message>
+    <message>
+        <source>Software</source>
+        <translation>Oprogramowanie</translation>
+    </message>
+    <message>
+        <source>Installing, updating and removing software</source>
+        <translation>Instalowanie, aktualizowanie i usuwanie oprogramowania</translation>
+    </message>
+    <message>
+        <source>System</source>
+        <translation>System</translation>
+    </message>
+    <message>
+        <source>Settings of the whole computer</source>
+        <translation>Ustawienia całego komputera</translation>
+    </message>
+    <message>
+        <source>Look and feel</source>
+        <translation>Wygląd</translation>
+    </message>
+    <message>
+        <source>Appearance and behaviour of the desktop</source>
+        <translation>Wygląd i zachowanie pulpitu</translation>
+    </message>
+    <message>
+        <source>Other settings</source>
+        <translation>Inne ustawienia</translation>
+    </message>
+    <message>
+        <source>Settings tools that fit no other category</source>
+        <translation>Narzędzia ustawień, które nie pasują do innych kategorii</translation>
+    </message>
+</context>
+<context>
     <name>ZemHelp</name>
     <message>
         <source>Control center</source>
@@ -150,6 +217,14 @@
     <message>
         <source>Control center help</source>
         <translation>Pomoc Centrum sterowania</translation>
+    </message>
+    <message>
+        <source>Where the categories come from</source>
+        <translation>Skąd pochodzą kategorie</translation>
+    </message>
+    <message>
+        <source>Categories and tools are desktop files in %1: a file can define a category, and a tool&apos;s file names the categories it belongs to. The settings tools that the desktop in use shows in its menus are added in categories of their own, such as &quot;Hardware&quot; and &quot;Look and feel&quot;, before &quot;Packages&quot;.</source>
+        <translation>Kategorie i narzędzia to pliki .desktop w %1: plik może definiować kategorię, a plik narzędzia wymienia kategorie, do których ono należy. Narzędzia ustawień, które używane środowisko pokazuje w swoich menu, są dodawane we własnych kategoriach, takich jak „Sprzęt” i „Wygląd”, przed kategorią „Pakiety”.</translation>
     </message>
 </context>
 </TS>

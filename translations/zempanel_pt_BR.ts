@@ -74,6 +74,73 @@
     </message>
 </context>
 <context>
+    <name>SettingsTools</name>
+    <message>
+        <source>Hardware</source>
+        <translation>Hardware</translation>
+    </message>
+    <message>
+        <source>Displays, input devices, printers and other devices</source>
+        <translation>Telas, dispositivos de entrada, impressoras e outros dispositivos</translation>
+    </message>
+    <message>
+        <source>Network</source>
+        <translation>Rede</translation>
+    </message>
+    <message>
+        <source>Network connections and sharing</source>
+        <translation>Conexões de rede e compartilhamento</translation>
+    </message>
+    <message>
+        <source>Security and privacy</source>
+        <translation>Segurança e privacidade</translation>
+    </message>
+    <message>
+        <source>Passwords, keys, firewall and privacy</source>
+        <translation>Senhas, chaves, firewall e privacidade</translation>
+    </message>
+    <message>
+        <source>Accessibility</source>
+        <translation>Acessibilidade</translation>
+    </message>
+    <message>
+        <source>Aids for seeing, hearing, typing and pointing</source>
+        <translation>Recursos de apoio para ver, ouvir, digitar e apontar</translation>
+    </message>
+    <message>
+        <source>Software</source>
+        <translation>Software</translation>
+    </message>
+    <message>
+        <source>Installing, updating and removing software</source>
+        <translation>Instalar, atualizar e remover software</translation>
+    </message>
+    <message>
+        <source>System</source>
+        <translation>Sistema</translation>
+    </message>
+    <message>
+        <source>Settings of the whole computer</source>
+        <translation>Configurações de todo o computador</translation>
+    </message>
+    <message>
+        <source>Look and feel</source>
+        <translation>Aparência</translation>
+    </message>
+    <message>
+        <source>Appearance and behaviour of the desktop</source>
+        <translation>Aparência e comportamento da área de trabalho</translation>
+    </message>
+    <message>
+        <source>Other settings</source>
+        <translation>Outras configurações</translation>
+    </message>
+    <message>
+        <source>Settings tools that fit no other category</source>
+        <translation>Ferramentas de configuração que não se encaixam em outra categoria</translation>
+    </message>
+</context>
+<context>
     <name>ZemHelp</name>
     <message>
         <source>Control center</source>
@@ -150,6 +217,14 @@
     <message>
         <source>Control center help</source>
         <translation>Ajuda do Centro de controle</translation>
+    </message>
+    <message>
+        <source>Where the categories come from</source>
+        <translation>De onde vêm as categorias</translation>
+    </message>
+    <message>
+        <source>Categories and tools are desktop files in %1: a file can define a category, and a tool&apos;s file names the categories it belongs to. The settings tools that the desktop in use shows in its menus are added in categories of their own, such as &quot;Hardware&quot; and &quot;Look and feel&quot;, before &quot;Packages&quot;.</source>
+        <translation>Categorias e ferramentas são arquivos .desktop em %1: um arquivo pode definir uma categoria, e o arquivo de uma ferramenta indica as categorias a que ela pertence. As ferramentas de configuração que a área de trabalho em uso mostra em seus menus são adicionadas em categorias próprias, como “Hardware” e “Aparência”, antes de “Pacotes”.</translation>
     </message>
 </context>
 </TS>

@@ -74,6 +74,73 @@
     </message>
 </context>
 <context>
+    <name>SettingsTools</name>
+    <message>
+        <source>Hardware</source>
+        <translation>Donanım</translation>
+    </message>
+    <message>
+        <source>Displays, input devices, printers and other devices</source>
+        <translation>Ekranlar, giriş aygıtları, yazıcılar ve diğer aygıtlar</translation>
+    </message>
+    <message>
+        <source>Network</source>
+        <translation>Ağ</translation>
+    </message>
+    <message>
+        <source>Network connections and sharing</source>
+        <translation>Ağ bağlantıları ve paylaşım</translation>
+    </message>
+    <message>
+        <source>Security and privacy</source>
+        <translation>Güvenlik ve Gizlilik</translation>
+    </message>
+    <message>
+        <source>Passwords, keys, firewall and privacy</source>
+        <translation>Parolalar, anahtarlar, güvenlik duvarı ve gizlilik</translation>
+    </message>
+    <message>
+        <source>Accessibility</source>
+        <translation>Erişilebilirlik</translation>
+    </message>
+    <message>
+        <source>Aids for seeing, hearing, typing and pointing</source>
+        <translation>Görme, işitme, yazma ve işaretleme için yardımcılar</translation>
+    </message>
+    <message>
+        <source>Software</source>
+        <translation>Yazılım</translation>
+    </message>
+    <message>
+        <source>Installing, updating and removing software</source>
+        <translation>Yazılım kurma, güncelleme ve kaldırma</translation>
+    </message>
+    <message>
+        <source>System</source>
+        <translation>Sistem</translation>
+    </message>
+    <message>
+        <source>Settings of the whole computer</source>
+        <translation>Bilgisayarın tamamına ilişkin ayarlar</translation>
+    </message>
+    <message>
+        <source>Look and feel</source>
+        <translation>Görünüm</translation>
+    </message>
+    <message>
+        <source>Appearance and behaviour of the desktop</source>
+        <translation>Masaüstünün görünümü ve davranışı</translation>
+    </message>
+    <message>
+        <source>Other settings</source>
+        <translation>Diğer Ayarlar</translation>
+    </message>
+    <message>
+        <source>Settings tools that fit no other category</source>
+        <translation>Başka bir kategoriye uymayan ayar araçları</translation>
+    </message>
+</context>
+<context>
     <name>ZemHelp</name>
     <message>
         <source>Control center</source>
@@ -150,6 +217,14 @@
     <message>
         <source>Control center help</source>
         <translation>Denetim Merkezi Yardımı</translation>
+    </message>
+    <message>
+        <source>Where the categories come from</source>
+        <translation>Kategoriler nereden gelir</translation>
+    </message>
+    <message>
+        <source>Categories and tools are desktop files in %1: a file can define a category, and a tool&apos;s file names the categories it belongs to. The settings tools that the desktop in use shows in its menus are added in categories of their own, such as &quot;Hardware&quot; and &quot;Look and feel&quot;, before &quot;Packages&quot;.</source>
+        <translation>Kategoriler ve araçlar %1 içindeki .desktop dosyalarıdır: bir dosya bir kategori tanımlayabilir, bir aracın dosyası da aracın ait olduğu kategorileri belirtir. Kullanılan masaüstünün menülerinde gösterdiği ayar araçları, “Donanım” ve “Görünüm” gibi kendi kategorilerine, “Paketler” kategorisinden önce eklenir.</translation>
     </message>
 </context>
 </TS>

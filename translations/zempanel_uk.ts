@@ -74,6 +74,73 @@
     </message>
 </context>
 <context>
+    <name>SettingsTools</name>
+    <message>
+        <source>Hardware</source>
+        <translation>Обладнання</translation>
+    </message>
+    <message>
+        <source>Displays, input devices, printers and other devices</source>
+        <translation>Монітори, пристрої введення, принтери та інші пристрої</translation>
+    </message>
+    <message>
+        <source>Network</source>
+        <translation>Мережа</translation>
+    </message>
+    <message>
+        <source>Network connections and sharing</source>
+        <translation>Мережеві з’єднання та спільний доступ</translation>
+    </message>
+    <message>
+        <source>Security and privacy</source>
+        <translation>Безпека і конфіденційність</translation>
+    </message>
+    <message>
+        <source>Passwords, keys, firewall and privacy</source>
+        <translation>Паролі, ключі, брандмауер і конфіденційність</translation>
+    </message>
+    <message>
+        <source>Accessibility</source>
+        <translation>Спеціальні можливості</translation>
+    </message>
+    <message>
+        <source>Aids for seeing, hearing, typing and pointing</source>
+        <translation>Допомога із зором, слухом, набором тексту та вказівником</translation>
+    </message>
+    <message>
+        <source>Software</source>
+        <translation>Програми</translation>
+    </message>
+    <message>
+        <source>Installing, updating and removing software</source>
+        <translation>Встановлення, оновлення та вилучення програм</translation>
+    </message>
+    <message>
+        <source>System</source>
+        <translation>Система</translation>
+    </message>
+    <message>
+        <source>Settings of the whole computer</source>
+        <translation>Налаштування всього комп’ютера</translation>
+    </message>
+    <message>
+        <source>Look and feel</source>
+        <translation>Вигляд</translation>
+    </message>
+    <message>
+        <source>Appearance and behaviour of the desktop</source>
+        <translation>Оформлення та поведінка стільниці</translation>
+    </message>
+    <message>
+        <source>Other settings</source>
+        <translation>Інші налаштування</translation>
+    </message>
+    <message>
+        <source>Settings tools that fit no other category</source>
+        <translation>Програми налаштування, що не належать до інших категорій</translation>
+    </message>
+</context>
+<context>
     <name>ZemHelp</name>
     <message>
         <source>Control center</source>
@@ -150,6 +217,14 @@
     <message>
         <source>Control center help</source>
         <translation>Довідка центру керування</translation>
+    </message>
+    <message>
+        <source>Where the categories come from</source>
+        <translation>Звідки беруться категорії</translation>
+    </message>
+    <message>
+        <source>Categories and tools are desktop files in %1: a file can define a category, and a tool&apos;s file names the categories it belongs to. The settings tools that the desktop in use shows in its menus are added in categories of their own, such as &quot;Hardware&quot; and &quot;Look and feel&quot;, before &quot;Packages&quot;.</source>
+        <translation>Категорії та програми — це файли .desktop у %1: файл може визначати категорію, а файл програми називає категорії, до яких вона належить. Програми налаштування, які поточне робоче середовище показує у своїх меню, додаються у власні категорії, наприклад «Обладнання» і «Вигляд», перед категорією «Пакунки».</translation>
     </message>
 </context>
 </TS>

@@ -74,6 +74,73 @@
     </message>
 </context>
 <context>
+    <name>SettingsTools</name>
+    <message>
+        <source>Hardware</source>
+        <translation>硬件</translation>
+    </message>
+    <message>
+        <source>Displays, input devices, printers and other devices</source>
+        <translation>显示器、输入设备、打印机及其他设备</translation>
+    </message>
+    <message>
+        <source>Network</source>
+        <translation>网络</translation>
+    </message>
+    <message>
+        <source>Network connections and sharing</source>
+        <translation>网络连接与共享</translation>
+    </message>
+    <message>
+        <source>Security and privacy</source>
+        <translation>安全与隐私</translation>
+    </message>
+    <message>
+        <source>Passwords, keys, firewall and privacy</source>
+        <translation>密码、密钥、防火墙与隐私</translation>
+    </message>
+    <message>
+        <source>Accessibility</source>
+        <translation>辅助功能</translation>
+    </message>
+    <message>
+        <source>Aids for seeing, hearing, typing and pointing</source>
+        <translation>视觉、听觉、打字和指点方面的辅助</translation>
+    </message>
+    <message>
+        <source>Software</source>
+        <translation>软件</translation>
+    </message>
+    <message>
+        <source>Installing, updating and removing software</source>
+        <translation>安装、更新和删除软件</translation>
+    </message>
+    <message>
+        <source>System</source>
+        <translation>系统</translation>
+    </message>
+    <message>
+        <source>Settings of the whole computer</source>
+        <translation>整台计算机的设置</translation>
+    </message>
+    <message>
+        <source>Look and feel</source>
+        <translation>外观</translation>
+    </message>
+    <message>
+        <source>Appearance and behaviour of the desktop</source>
+        <translation>桌面的外观和行为</translation>
+    </message>
+    <message>
+        <source>Other settings</source>
+        <translation>其他设置</translation>
+    </message>
+    <message>
+        <source>Settings tools that fit no other category</source>
+        <translation>不属于其他类别的设置工具</translation>
+    </message>
+</context>
+<context>
     <name>ZemHelp</name>
     <message>
         <source>Control center</source>
@@ -150,6 +217,14 @@
     <message>
         <source>Control center help</source>
         <translation>控制中心帮助</translation>
+    </message>
+    <message>
+        <source>Where the categories come from</source>
+        <translation>类别从何而来</translation>
+    </message>
+    <message>
+        <source>Categories and tools are desktop files in %1: a file can define a category, and a tool&apos;s file names the categories it belongs to. The settings tools that the desktop in use shows in its menus are added in categories of their own, such as &quot;Hardware&quot; and &quot;Look and feel&quot;, before &quot;Packages&quot;.</source>
+        <translation>类别和工具都是 %1 中的 .desktop 文件：一个文件可以定义一个类别，工具的文件则写明它所属的类别。当前桌面在其菜单中显示的设置工具会被加入各自的类别，例如“硬件”和“外观”，排在“软件包”之前。</translation>
     </message>
 </context>
 </TS>
