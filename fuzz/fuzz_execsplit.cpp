@@ -11,9 +11,10 @@
 // leaves nothing (no empty argument), and the rest of the line means what it
 // meant.  The check builds that expectation with QProcess's own splitting:
 // every code of the line is replaced by a marker character, the marked line
-// is split, and the markers are replaced in the split arguments.  Also: a
-// line without "%" comes back unchanged, and the deprecated codes' values
-// are never used.
+// is expanded with nothing to put in (which decodes its backslash escapes
+// and leaves the markers as they are) and split, and the markers are
+// replaced in the split arguments.  Also: a line without "%" or backslash
+// comes back unchanged, and the deprecated codes' values are never used.
 //
 // Separators other than a blank are generated too, except the double quote,
 // which no caller passes and which would open a quoted section of its own.
@@ -127,7 +128,7 @@ bool expectedArguments(const QString &exec, const Values &v, QStringList *expect
         if (c != QLatin1Char('%') || i + 1 >= size) {
             marked += c;
         } else if (exec.at(i + 1) == QLatin1Char('%')) {
-            marked += QLatin1Char('%');
+            marked += QLatin1String("%%"); // the expansion below makes it one
             ++i;
         } else if (isCode(exec.at(i + 1))) {
             if (MarkerBase + pieces.size() > MarkerEnd)
@@ -140,10 +141,15 @@ bool expectedArguments(const QString &exec, const Values &v, QStringList *expect
         }
     }
 
+    // The line as it means itself: "%%" made one, escapes decoded.
+    const QString line = ZemUIDesktopEntry::expandExecFormatString(
+        marked, QString(), QString(), QString(), QString(), QString(), QString(), QString(), QString(),
+        QStringList(), QStringList(), QStringList(), QStringList(), QString(), ' ');
+
     // Which markers stand inside a quoted section: there a blank next to
     // the marker stays inside the argument.
     QString doubled;
-    for (const QChar c : qAsConst(marked)) {
+    for (const QChar c : line) {
         if (c.unicode() >= MarkerBase && c.unicode() <= MarkerEnd)
             doubled += QString(c) + QLatin1Char(' ') + c;
         else
@@ -160,7 +166,7 @@ bool expectedArguments(const QString &exec, const Values &v, QStringList *expect
 
     const bool blankSeparator = v.separator.isSpace();
     expected->clear();
-    for (const QString &arg : QProcess::splitCommand(marked)) {
+    for (const QString &arg : QProcess::splitCommand(line)) {
         QString current;
         for (const QChar c : arg) {
             if (c.unicode() < MarkerBase || c.unicode() > MarkerEnd) {
@@ -247,7 +253,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
                                + " files " + quoteList(v.files) + " urls " + quoteList(v.urls);
 
     FUZZ_CHECK(expanded == withoutDeprecated, context);
-    if (!exec.contains(QLatin1Char('%')))
+    if (!exec.contains(QLatin1Char('%')) && !exec.contains(QLatin1Char('\\')))
         FUZZ_CHECK(expanded == exec, context);
 
     QStringList expected;

@@ -83,9 +83,43 @@ QString quotedValues(const QStringList &values, bool inQuote, QChar separator)
     return result;
 }
 
+// The escapes of a string value of a desktop file: \s \n \t \r and \\.
+// Any other backslash is kept, for the quoting rules to read.
+QString decodeStringEscapes(const QString &value)
+{
+    if (!value.contains(QLatin1Char('\\')))
+        return value;
+    QString result;
+    result.reserve(value.size());
+    const int size = value.size();
+    for (int i = 0; i < size; ++i) {
+        const QChar c = value.at(i);
+        if (c != QLatin1Char('\\') || i + 1 >= size) {
+            result += c;
+            continue;
+        }
+        switch (value.at(i + 1).unicode()) {
+        case 's': result += QLatin1Char(' '); break;
+        case 'n': result += QLatin1Char('\n'); break;
+        case 't': result += QLatin1Char('\t'); break;
+        case 'r': result += QLatin1Char('\r'); break;
+        case '\\': result += QLatin1Char('\\'); break;
+        default: result += c; continue;
+        }
+        ++i;
+    }
+    return result;
+}
+
+// The characters a backslash escapes inside a quoted argument of Exec.
+bool isQuotedEscape(QChar c)
+{
+    return c == Quote || c == QLatin1Char('`') || c == QLatin1Char('$') || c == QLatin1Char('\\');
+}
+
 } // namespace
 
-QString ZemUIDesktopEntry::expandExecFormatString(const QString &exec,
+QString ZemUIDesktopEntry::expandExecFormatString(const QString &line,
                                                   const QString &file,
                                                   const QString &url,
                                                   const QString &directory,
@@ -110,6 +144,10 @@ QString ZemUIDesktopEntry::expandExecFormatString(const QString &exec,
     Q_UNUSED(miniIcon)
 
     const QChar sep = QLatin1Char(separator);
+    // The line as its desktop file means it: the string escapes first, then
+    // those of quoted arguments below, where \" stands for a quote of the
+    // argument and the splitting's own word for one is three quotes.
+    const QString exec = decodeStringEscapes(line);
     QString result;
     result.reserve(exec.size());
     // Whether QProcess is inside a quoted section at this point of the line.
@@ -120,6 +158,15 @@ QString ZemUIDesktopEntry::expandExecFormatString(const QString &exec,
     int i = 0;
     while (i < size) {
         const QChar c = exec.at(i);
+
+        if (c == QLatin1Char('\\') && inQuote && i + 1 < size && isQuotedEscape(exec.at(i + 1))) {
+            if (exec.at(i + 1) == Quote)
+                appendText(result, QString(3, Quote));
+            else
+                result += exec.at(i + 1);
+            i += 2;
+            continue;
+        }
 
         if (c == Quote) {
             int n = 0;

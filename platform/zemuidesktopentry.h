@@ -49,9 +49,14 @@ public:
     //   Inside a quoted section of the line (sh -c "cat %f") the value is put
     //   in as it is with only its double quotes written as three, so the
     //   section stays one argument and the value becomes part of it.
+    // - The line's backslash escapes are decoded, so that the arguments are
+    //   the ones its desktop file means: first those of every string value
+    //   (\s a blank, \n \t \r, \\ a backslash), then, inside a quoted
+    //   section, \" \` \$ and \\ (the character itself; a quote as three
+    //   quotes).  Any other backslash stays.  Inserted values are not decoded.
     // - A "" of the line that does nothing and would merge with a quote of
     //   an inserted value into a literal quote is dropped; the rest of the
-    //   line is copied unchanged, desktop-file backslash escapes included.
+    //   line is copied unchanged.
     static QString expandExecFormatString(const QString &exec,
                                           const QString &file,
                                           const QString &url,

@@ -16,6 +16,68 @@
 #include <QProcess>
 #include <QScreen>
 
+namespace {
+
+const QChar Quote(QLatin1Char('"'));
+
+// Appends `text` to the command line `line`.  QProcess reads a run of
+// quotes as one: every three give a literal quote, one left over opens or
+// closes a quoted section, two do nothing.  Where two runs meet and would
+// make a literal quote of what was not one, the "" that does nothing is
+// dropped; the line means the same without it.
+void appendToLine(QString &line, const QString &text)
+{
+    int before = 0;
+    while (before < line.size() && line.at(line.size() - 1 - before) == Quote)
+        ++before;
+    int after = 0;
+    while (after < text.size() && text.at(after) == Quote)
+        ++after;
+    int skip = 0;
+    if (before % 3 != 0 && after % 3 != 0 && before % 3 + after % 3 >= 3) {
+        if (before % 3 == 2)
+            line.chop(2);
+        if (after % 3 == 2)
+            skip = 2;
+    }
+    line += QStringView(text).mid(skip);
+}
+
+// `command` with every tilde replaced by `home`, put in so that it stays
+// part of the argument it stands in: inside a quoted section only its
+// quotes are written as three, outside one a home with blanks or quotes is
+// quoted as a whole ("/home/John Smith" would be two arguments otherwise).
+QString withHome(const QString &command, const QString &home)
+{
+    QString escaped = home;
+    escaped.replace(Quote, QLatin1String("\"\"\""));
+    bool needsQuotes = escaped != home;
+    for (const QChar c : home)
+        needsQuotes = needsQuotes || c.isSpace();
+    const QString quoted = needsQuotes ? Quote + escaped + Quote : escaped;
+
+    QString result;
+    bool inQuote = false;
+    for (int i = 0; i < command.size();) {
+        int n = 0;
+        while (i + n < command.size() && command.at(i + n) == Quote)
+            ++n;
+        if (n > 0) {
+            appendToLine(result, QString(n, Quote));
+            inQuote = inQuote != (n % 3 == 1);
+            i += n;
+        } else if (command.at(i) == QLatin1Char('~')) {
+            appendToLine(result, inQuote ? escaped : quoted);
+            ++i;
+        } else {
+            result += command.at(i++);
+        }
+    }
+    return result;
+}
+
+} // namespace
+
 ApplicationListWidget::ApplicationListWidget(QWidget *parent)
     : QListWidget(parent)
 {
@@ -133,7 +195,7 @@ void ApplicationListWidget::runCommand(QString command)
                                                             QStringList(), QString(), ' ');
     }
     if (command.contains(QLatin1Char('~')))
-        command.replace(QLatin1Char('~'), QDir::homePath());
+        command = withHome(command, QDir::homePath());
 
     // The single-string form splits the line itself: blanks separate the
     // arguments, double quotes group them.

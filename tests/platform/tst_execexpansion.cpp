@@ -47,6 +47,8 @@ private slots:
     void values();
     void oneValueRoundTrip_data();
     void oneValueRoundTrip();
+    void escapes_data();
+    void escapes();
 };
 
 // Exact results for the call the program makes: codes vanish, the rest of
@@ -223,6 +225,38 @@ void TestExecExpansion::oneValueRoundTrip()
 
     const QString command = expand(exec, value);
     QCOMPARE(split(command), expected);
+}
+
+// The backslash escapes of an Exec value, written here as they stand in the
+// desktop file: the arguments are the ones the file means.
+void TestExecExpansion::escapes_data()
+{
+    QTest::addColumn<QString>("exec");
+    QTest::addColumn<QStringList>("arguments");
+
+    QTest::newRow("quote in a quoted argument") << R"(sh -c "echo a\"b" next %f)"
+                                                << QStringList{"sh", "-c", "echo a\"b", "next"};
+    QTest::newRow("dollar and backquote") << R"(sh -c "echo \$HOME \`id\`" %f)"
+                                          << QStringList{"sh", "-c", "echo $HOME `id`"};
+    QTest::newRow("backslash, four in the file") << R"(prog "a\\\\b" %f)" << QStringList{"prog", "a\\b"};
+    QTest::newRow("escaped backslash before a dollar") << R"(prog "a\\$b" %f)" << QStringList{"prog", "a$b"};
+    QTest::newRow("only a quote") << R"(prog "\"" %f)" << QStringList{"prog", "\""};
+    QTest::newRow("quote, then a quoted code") << R"(prog "\"%f\"" x)" << QStringList{"prog", "\"\"", "x"};
+    QTest::newRow("\\s in quotes") << R"(prog "a\sb" %f)" << QStringList{"prog", "a b"};
+    QTest::newRow("\\s outside quotes separates") << R"(prog a\sb %f)" << QStringList{"prog", "a", "b"};
+    QTest::newRow("\\t \\n \\r in quotes") << R"(prog "1\t2\n3\r4" %f)"
+                                            << QStringList{"prog", "1\t2\n3\r4"};
+    QTest::newRow("\\\\ outside quotes") << R"(prog a\\b %f)" << QStringList{"prog", "a\\b"};
+    QTest::newRow("other escapes kept") << R"(prog a\xb "c\qd" %f)" << QStringList{"prog", "a\\xb", "c\\qd"};
+    QTest::newRow("backslash at the end") << R"(prog %f a\)" << QStringList{"prog", "a\\"};
+    QTest::newRow("a value is not decoded") << R"(prog %c)" << QStringList{"prog", "a\\sb\\\""};
+}
+
+void TestExecExpansion::escapes()
+{
+    QFETCH(QString, exec);
+    QFETCH(QStringList, arguments);
+    QCOMPARE(split(expand(exec, QString(), QString(), QString(), QStringLiteral("a\\sb\\\""))), arguments);
 }
 
 QTEST_APPLESS_MAIN(TestExecExpansion)

@@ -155,47 +155,61 @@ void TestApplicationListWidget::orderAndDuplicates()
     QCOMPARE(list.count(), 0);
 }
 
-// %1 in a command stands for a temporary folder; HOME points at it as well.
+// %1 in a command stands for the home folder: a temporary folder, or a
+// folder of the row's name in it.  args.sh there writes its arguments.
 void TestApplicationListWidget::launch_data()
 {
+    QTest::addColumn<QString>("home");
     QTest::addColumn<QString>("exec");
     QTest::addColumn<QString>("output");
     QTest::addColumn<QByteArray>("content");
 
-    QTest::newRow("plain command") << "/bin/sh -c \"echo started > %1/out\"" << "out" << QByteArray("started\n");
-    QTest::newRow("tilde anywhere, quotes too") << "/bin/sh -c \"echo a~b > ~/out\"" << "out" << QByteArray("a%1b\n");
-    QTest::newRow("percent goes through the expansion") << "/bin/sh -c \"echo 100%% > ~/out\"" << "out"
+    QTest::newRow("plain command") << "" << "/bin/sh -c \"echo started > %1/out\"" << "out"
+                                   << QByteArray("started\n");
+    QTest::newRow("tilde anywhere, quotes too") << "" << "/bin/sh -c \"echo a~b > ~/out\"" << "out"
+                                                << QByteArray("a%1b\n");
+    QTest::newRow("percent goes through the expansion") << "" << "/bin/sh -c \"echo 100%% > ~/out\"" << "out"
                                                         << QByteArray("100%\n");
     QTest::newRow("quoted argument stays one")
-        << "/bin/sh %1/args.sh \"one two\" three" << "args" << QByteArray("2\none two\nthree\n");
+        << "" << "/bin/sh %1/args.sh \"one two\" three" << "args" << QByteArray("2\none two\nthree\n");
+    // The home folder stays part of the argument the tilde stands in.
+    QTest::newRow("home with a blank") << "John Smith" << "/bin/sh ~/args.sh ~/bin/tool \"~/a b\" x~" << "args"
+                                       << QByteArray("3\n%1/bin/tool\n%1/a b\nx%1\n");
+    QTest::newRow("home with a quote") << "a \"b" << "/bin/sh ~/args.sh ~ \"in ~ quotes\"" << "args"
+                                       << QByteArray("2\n%1\nin %1 quotes\n");
+    QTest::newRow("home after a pair of quotes") << "John Smith" << "/bin/sh ~/args.sh \"\"~ \"\"\"~\"" << "args"
+                                                 << QByteArray("2\n%1\n\"%1\n");
 }
 
 void TestApplicationListWidget::launch()
 {
+    QFETCH(QString, home);
     QFETCH(QString, exec);
     QFETCH(QString, output);
     QFETCH(QByteArray, content);
 
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
-    QFile script(dir.filePath("args.sh"));
+    const QString homeDir = home.isEmpty() ? dir.path() : dir.filePath(home);
+    QVERIFY(QDir().mkpath(homeDir));
+    QFile script(homeDir + "/args.sh");
     QVERIFY(script.open(QIODevice::WriteOnly));
     script.write("printf '%s\\n' \"$#\" \"$@\" > \"$(dirname \"$0\")/args\"\n");
     script.close();
 
     const QByteArray oldHome = qgetenv("HOME");
-    qputenv("HOME", QFile::encodeName(dir.path()));
+    qputenv("HOME", QFile::encodeName(homeDir));
     ApplicationListWidget list(nullptr);
     AppEntry tool = entry({{"Name", "Tool"}});
-    tool.insert("Exec", QString(exec).replace("%1", dir.path()));
+    tool.insert("Exec", QString(exec).replace("%1", homeDir));
     list.setEntries(data({tool}));
     BoxWatcher watcher;
     emit list.itemActivated(list.item(0));
     qputenv("HOME", oldHome);
 
     QVERIFY(!watcher.seen);
-    const QString path = dir.filePath(output);
-    QTRY_COMPARE(readFile(path), content.replace("%1", QFile::encodeName(dir.path())));
+    const QString path = homeDir + '/' + output;
+    QTRY_COMPARE(readFile(path), content.replace("%1", QFile::encodeName(homeDir)));
     QCOMPARE(list.count(), 1);
 }
 
