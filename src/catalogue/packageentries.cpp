@@ -10,7 +10,6 @@
 #include <QLocale>
 #include <QObject>
 #include <QRegularExpression>
-#include <QTextCodec>
 #include <QTextStream>
 
 #include <algorithm>
@@ -112,41 +111,13 @@ QString packageOfScript(const QFileInfo &script)
     return package;
 }
 
-// The scan as QDir lists the folder and QTextStream reads the scripts.
-QStringList packagesThroughQDir(const QString &infoDir)
-{
-    QStringList packages;
-    const QFileInfoList scripts = QDir(infoDir).entryInfoList(QStringList(QStringLiteral("*.config")));
-    for (const QFileInfo &script : scripts) {
-        const QString package = packageOfScript(script);
-        if (!package.isNull())
-            packages.append(package);
-    }
-    return packages;
-}
-
-// The same scan in a few system calls per script.  A folder such as
+// The scan in a few system calls per script.  A folder such as
 // /var/lib/dpkg/info holds some 100,000 files of which only the scripts
 // matter, and QDir would make a QFileInfo of each and match each name
-// against a regular expression.
-//
-// Why it finds the same packages in the same order, as long as file names
-// are UTF-8 (the locale's encoding, which QDir decodes them with):
-// - QDir's pattern "*.config" ignores case the Unicode way, yet no character
-//   but the ASCII letters themselves matches any of ".config", and a package
-//   name is ASCII.  So only names all in ASCII ending in ".config" in any
-//   letter case can give an entry, and for them QDir's decoding and lower
-//   case are the bytes and their ASCII lower case.
-// - Hidden names, broken links and anything but a regular file at the end
-//   of its links give no entry either way: a package name does not begin
-//   with ".", and a script that is no regular file is not opened.
-// - QDir sorts by the lower-cased name.  Names equal in lower case are the
-//   same package in two spellings of ".config", whose entries are alike,
-//   so their order does not show.
-// - QTextStream decodes UTF-8 (or, after a byte-order mark, UTF-16 or
-//   UTF-32), and in UTF-8 every ASCII character stands for its own byte: no
-//   "db_input" in the bytes means none in the text.  A script that has it in
-//   its bytes, or begins with a wide byte-order mark, is decoded as before.
+// against a regular expression.  It finds what QDir's listing and
+// QTextStream's reading find, in the same order: the packageScan test of
+// tests/catalogue/tst_listingorder.cpp holds the two side by side, on the
+// names and contents where they could part.
 struct Script
 {
     QByteArray name;
@@ -331,9 +302,7 @@ RootAccess rootAccess(const QString &sudo)
 
 QStringList reconfigurablePackages(const QString &infoDir)
 {
-    if (QTextCodec::codecForLocale()->mibEnum() == 106) // UTF-8
-        return packagesThroughSystemCalls(infoDir);
-    return packagesThroughQDir(infoDir);
+    return packagesThroughSystemCalls(infoDir);
 }
 
 AppEntryList packageEntries(const QStringList &packages, RootAccess access)

@@ -10,6 +10,7 @@
 #include "settingstools.h"
 
 #include <QTemporaryDir>
+#include <QTextCodec>
 #include <QtTest>
 
 namespace {
@@ -87,13 +88,33 @@ class ListingOrderTest : public QObject
     Q_OBJECT
 
 private slots:
+    void packageScan_data();
     void packageScan();
+    void cleanup();
     void desktopFilesOnThreads();
     void catalogueReader();
 };
 
+// The locale's encoding, which QDir decodes file names with and QTextStream
+// the scripts: UTF-8, and others the system has locales in.
+void ListingOrderTest::packageScan_data()
+{
+    QTest::addColumn<QByteArray>("codec");
+    for (const char *codec : {"UTF-8", "ISO-8859-1", "ISO-8859-9", "KOI8-R", "Shift_JIS", "GB18030", "Big5"})
+        QTest::newRow(codec) << QByteArray(codec);
+}
+
+void ListingOrderTest::cleanup()
+{
+    QTextCodec::setCodecForLocale(nullptr);
+}
+
 void ListingOrderTest::packageScan()
 {
+    QFETCH(QByteArray, codec);
+    QTextCodec *locale = QTextCodec::codecForName(codec);
+    QVERIFY(locale);
+    QTextCodec::setCodecForLocale(locale);
     QTemporaryDir tmp;
     QVERIFY(tmp.isValid());
     const QString info = tmp.path() + "/info";
@@ -123,6 +144,9 @@ void ListingOrderTest::packageScan()
     QVERIFY(writeRaw(dir, "bom8.config", "\xef\xbb\xbf" "db_input a/b\n"));
     QVERIFY(writeRaw(dir, "badlead.config", "x \xc3" "db_input a/b\n"));
     QVERIFY(writeRaw(dir, "split.config", "db_\xc3\xa4input\n"));
+    // The question's "d" as the second byte of a two-byte character in the
+    // East Asian encodings; UTF-8 takes the lead byte for a broken one.
+    QVERIFY(writeRaw(dir, "trail.config", "x\x81" "db_input a/b\n"));
     QVERIFY(writeRaw(dir, "overlong.config", "\xc1\xa4" "b_input\n"));
     QVERIFY(writeRaw(dir, "upper-q.config", "DB_INPUT a/b\n"));
     QVERIFY(writeRaw(dir, "empty.config", QByteArray()));
