@@ -27,16 +27,12 @@
 #include <sys/un.h>
 #include <unistd.h>
 
-// The primary listens on a Unix stream socket in the private folder.
-// Messages travel as a frame: the length of the UTF-8 text as a 32-bit
-// big-endian number, then the text.  Once the whole frame is in, the primary
-// answers with one acknowledgement byte and closes the connection, so the
-// sender knows the message was delivered.
-//
-// The primary never blocks on a client: it reads what has arrived when the
-// event loop says there is something, drops a connection whose frame is
-// longer than MaxMessageSize, drops any connection still open after
-// ConnectionTimeoutMs, and keeps at most MaxConnections open at once (a new
+// The primary listens on a Unix stream socket in the private folder.  A
+// message is a frame: the UTF-8 text's length (32 bits, big-endian), then the
+// text; the primary answers a whole frame with one acknowledgement byte and
+// closes the connection.  It never blocks on a client: it reads what has
+// arrived, drops a frame longer than MaxMessageSize and a connection open
+// longer than ConnectionTimeoutMs, and keeps at most MaxConnections (a new
 // one pushes out the oldest).
 namespace {
 
@@ -147,16 +143,13 @@ QString safeName(const QString &name)
     return result.isEmpty() ? QStringLiteral("app") : result;
 }
 
-// Takes the lock file at `path` for as long as the process lives: an
-// exclusive flock() on the open file, and a record lock for file systems
-// shared over a network, as Qt's QLockFile takes them.  The system lets go
-// of both when the process ends, however it ends, so a lock left by a killed
-// primary is simply taken over and a lock is never judged by its age.  The
-// holder removes the file before it lets go (releaseLock), so a lock taken
-// on a file that is no longer at `path` is let go and taken again.  The file
-// tells who holds it, in the form QLockFile writes (process id, program,
-// host).  Returns the open file, or -1 with *heldElsewhere telling whether
-// another process holds the lock or the file could not be used.
+// Takes the lock file at `path` for the process's lifetime: an flock() and a
+// record lock (for network file systems), which the system lets go of however
+// the process ends, so a killed primary's lock is simply taken over.  The
+// holder removes the file before it lets go, so a lock on a file no longer at
+// `path` is taken again.  The file names the holder as QLockFile does (pid,
+// program, host).  Returns the open file, or -1 with *heldElsewhere telling
+// whether another process holds the lock.
 int takeLock(const QByteArray &path, bool *heldElsewhere)
 {
     *heldElsewhere = false;
