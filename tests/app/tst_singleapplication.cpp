@@ -1,4 +1,5 @@
 #include "qtsingleapplication.h"
+#include "testprocess.h"
 
 #include <QDeadlineTimer>
 #include <QDir>
@@ -18,63 +19,20 @@
 
 namespace {
 
-// One run of singleapp_peer with its standard output collected.
-class Peer
+// One run of the peer program as an application that quits after
+// `lifetimeMs`; a later start hands `message` to the primary.
+class Peer : public zemtest::Run
 {
 public:
-    explicit Peer(const QProcessEnvironment &env) { process.setProcessEnvironment(env); }
+    using zemtest::Run::Run;
 
     void start(int lifetimeMs = 15000, const QString &message = QString())
     {
-        QStringList args{QString::number(lifetimeMs)};
+        QStringList args{QStringLiteral("app"), QString::number(lifetimeMs)};
         if (!message.isEmpty())
             args << message;
-        clock.start();
-        process.start(QStringLiteral(SINGLEAPP_PEER), args);
+        zemtest::Run::start(QStringLiteral(PEER), args);
     }
-
-    // The `nth` line starting with `prefix`, waiting up to `ms` for it; empty
-    // when it did not come.
-    QByteArray waitForLine(const QByteArray &prefix, int ms, int nth = 1)
-    {
-        const QDeadlineTimer deadline(ms);
-        for (;;) {
-            int seen = 0;
-            for (const QByteArray &line : lines()) {
-                if (line.startsWith(prefix) && ++seen == nth)
-                    return line;
-            }
-            if (deadline.hasExpired() || process.state() == QProcess::NotRunning)
-                return QByteArray();
-            process.waitForReadyRead(int(qMax<qint64>(1, deadline.remainingTime())));
-        }
-    }
-
-    QList<QByteArray> lines()
-    {
-        output += process.readAllStandardOutput();
-        QList<QByteArray> result = output.split('\n');
-        result.removeLast(); // incomplete or empty
-        return result;
-    }
-
-    bool finished(int ms)
-    {
-        return process.state() == QProcess::NotRunning || process.waitForFinished(ms);
-    }
-
-    // True when the process ends with `code` within `ms` of its start.
-    bool exitsWithin(int code, int ms)
-    {
-        const qint64 left = ms - clock.elapsed();
-        if (left <= 0 || !finished(int(left)))
-            return false;
-        return process.exitStatus() == QProcess::NormalExit && process.exitCode() == code;
-    }
-
-    QProcess process;
-    QElapsedTimer clock;
-    QByteArray output;
 };
 
 bool makeDir(const QString &path, mode_t mode)

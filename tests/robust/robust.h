@@ -4,6 +4,8 @@
 // in, processes that die with the test, a throwaway second user, a private X
 // display, and a guard against work that never ends.
 
+#include "testprocess.h"
+
 #include <QApplication>
 #include <QByteArray>
 #include <QDeadlineTimer>
@@ -72,24 +74,8 @@ inline bool unmount(const QString &path)
     return ::umount2(QFile::encodeName(path).constData(), MNT_DETACH) == 0;
 }
 
-// A QProcess whose child the kernel kills should the test die first.
-class ChildProcess : public QProcess
-{
-protected:
-    void setupChildProcess() override { ::prctl(PR_SET_PDEATHSIG, SIGKILL); }
-};
-
-// Ends a process this test started, by its id, and reaps it.
-inline void end(QProcess &process)
-{
-    if (process.state() == QProcess::NotRunning)
-        return;
-    process.terminate();
-    if (!process.waitForFinished(3000)) {
-        process.kill();
-        process.waitForFinished(3000);
-    }
-}
+using zemtest::ChildProcess;
+using zemtest::end;
 
 // Runs a short command to its end; its standard output, or a null array when
 // it failed.

@@ -20,64 +20,7 @@ namespace {
 
 const QString Title = QStringLiteral("Control center");
 
-// One run of a program with its standard output collected line by line.
-class Run
-{
-public:
-    explicit Run(const QProcessEnvironment &env) { process.setProcessEnvironment(env); }
-    ~Run() { robust::end(process); }
-
-    void start(const QString &program, const QStringList &args)
-    {
-        clock.start();
-        process.start(program, args);
-    }
-
-    // The `nth` line starting with `prefix`, waiting up to `ms` for it.
-    QByteArray waitForLine(const QByteArray &prefix, int ms, int nth = 1)
-    {
-        const QDeadlineTimer deadline(ms);
-        for (;;) {
-            int seen = 0;
-            for (const QByteArray &line : lines()) {
-                if (line.startsWith(prefix) && ++seen == nth)
-                    return line;
-            }
-            if (deadline.hasExpired() || process.state() == QProcess::NotRunning)
-                return QByteArray();
-            process.waitForReadyRead(int(qBound<qint64>(1, deadline.remainingTime(), 100)));
-        }
-    }
-
-    QList<QByteArray> lines()
-    {
-        output += process.readAllStandardOutput();
-        QList<QByteArray> result = output.split('\n');
-        result.removeLast();
-        return result;
-    }
-
-    QList<QByteArray> linesStartingWith(const QByteArray &prefix)
-    {
-        QList<QByteArray> result;
-        for (const QByteArray &line : lines()) {
-            if (line.startsWith(prefix))
-                result << line;
-        }
-        return result;
-    }
-
-    bool exited(int code, int ms)
-    {
-        if (process.state() != QProcess::NotRunning && !process.waitForFinished(ms))
-            return false;
-        return process.exitStatus() == QProcess::NormalExit && process.exitCode() == code;
-    }
-
-    robust::ChildProcess process;
-    QElapsedTimer clock;
-    QByteArray output;
-};
+using zemtest::Run;
 
 // A raw client of the primary's socket, kept off the Qt event loop.
 int connectRaw(const QString &path)
@@ -217,7 +160,7 @@ void RobustSingleInstance::init()
 std::unique_ptr<Run> RobustSingleInstance::startPeer()
 {
     auto peer = std::make_unique<Run>(m_env);
-    peer->start(QStringLiteral(ROBUST_PEER), {QStringLiteral("primary")});
+    peer->start(QStringLiteral(PEER), {QStringLiteral("primary")});
     if (peer->waitForLine("primary ", 10000).isEmpty()) {
         qWarning() << "peer did not become the primary:" << peer->output
                    << peer->process.readAllStandardError();
@@ -236,7 +179,7 @@ std::unique_ptr<Run> RobustSingleInstance::startProgram()
 void RobustSingleInstance::secondPeerStartReaches(Run &primary, int nth)
 {
     Run second(m_env);
-    second.start(QStringLiteral(ROBUST_PEER), {QStringLiteral("primary")});
+    second.start(QStringLiteral(PEER), {QStringLiteral("primary")});
     QVERIFY2(second.exited(1, 6000), second.process.readAllStandardError().constData());
     QCOMPARE(second.lines(), QList<QByteArray>{"true"});
     QCOMPARE(primary.waitForLine("message ", 3000, nth), QByteArray("message raise"));
@@ -453,7 +396,7 @@ void RobustSingleInstance::otherUserCannotConnect()
 
     Run intruder(QProcessEnvironment::systemEnvironment());
     intruder.start(QStringLiteral("setpriv"),
-                   m_user.command(QStringLiteral(ROBUST_PEER), {QStringLiteral("connect"), sockets.first()}));
+                   m_user.command(QStringLiteral(PEER), {QStringLiteral("connect"), sockets.first()}));
     QVERIFY(intruder.exited(0, 6000));
     const QList<QByteArray> said = intruder.lines();
     QCOMPARE(said.size(), 1);
@@ -511,7 +454,7 @@ void RobustSingleInstance::otherUserCannotSquat()
     Run squatter(QProcessEnvironment::systemEnvironment());
     if (squat != QLatin1String("folder")) {
         squatter.start(QStringLiteral("setpriv"),
-                       m_user.command(QStringLiteral(ROBUST_PEER), {QStringLiteral("squat"), theirs, id}));
+                       m_user.command(QStringLiteral(PEER), {QStringLiteral("squat"), theirs, id}));
         QVERIFY2(!squatter.waitForLine("squatting", 5000).isEmpty(), squatter.output.constData());
     }
 

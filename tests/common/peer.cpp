@@ -1,23 +1,31 @@
-// The other ends of the single-instance robustness tests, started as real
-// processes (some of them as another user):
+// The other end of the single-instance tests, started as a real process
+// (some of the robustness tests start it as another user).  Its name is
+// short: the socket's path, which holds it, must fit a socket address.
 //
-//   robust_peer primary
-//       A QtSingleApplication.  A later start sends "raise", prints "true" or
-//       "false" for the delivery and exits 1.  The primary prints
-//       "primary <id>", then "message <text>" for every message ("message of
-//       <n> characters" for a long one).  A timer
-//       ticks every 10 ms; on the line "gap" on standard input it prints
-//       "gap <longest pause between two ticks in ms> ticks <count>" for the
-//       time since the previous "gap" and starts measuring afresh.  It quits
-//       on "quit" or when standard input closes.
+//   peer app <lifetime-ms> [message]
+//       A later start sends `message` (default "raise") to the primary,
+//       prints "true" or "false" for the delivery and exits with 1.  The
+//       primary shows a minimised activation window, prints
+//       "primary <id> minimized=<0|1>", then
+//       "message <text> minimized=<0|1> visible=<0|1>" for every message, and
+//       quits on "quit" or when its lifetime is over.
 //
-//   robust_peer connect <socket> [message]
+//   peer primary
+//       A primary with a window shown, for load: a later start sends "raise"
+//       as above.  The primary prints "primary <id>", then "message <text>"
+//       for every message ("message of <n> characters" for a long one).  A
+//       timer ticks every 10 ms; on the line "gap" on standard input it
+//       prints "gap <longest pause between two ticks in ms> ticks <count>"
+//       for the time since the previous "gap" and starts measuring afresh.
+//       It quits on "quit" or when standard input closes.
+//
+//   peer connect <socket> [message]
 //       Connects to a primary's socket with no library in between, sends
 //       the message framed as the primary expects it and prints what came
 //       of it: "refused <errno>", "ack", "dropped" (closed without an
 //       acknowledgement) or "silent" (nothing within 3 s).
 //
-//   robust_peer squat <folder> <id>
+//   peer squat <folder> <id>
 //       Plays a primary of its own in <folder>: takes <id>.lock, listens on
 //       <id>.socket, acknowledges every frame and prints "stolen <text>".
 //       Prints "squatting" once set up; quits when standard input closes.
@@ -121,6 +129,41 @@ int squatMode(int argc, char **argv)
     return app.exec();
 }
 
+int appMode(int argc, char **argv)
+{
+    QtSingleApplication app(argc, argv, true);
+    const QStringList args = QCoreApplication::arguments();
+    const int lifetime = args.value(2, QStringLiteral("10000")).toInt();
+    const QString message = args.value(3, QStringLiteral("raise"));
+    QTextStream out(stdout);
+
+    if (app.isRunning()) {
+        const bool sent = app.sendMessage(message, 5000);
+        out << (sent ? "true" : "false") << Qt::endl;
+        return 1;
+    }
+
+    QWidget window;
+    window.resize(200, 100);
+    app.setActivationWindow(&window, true);
+    window.showMinimized();
+
+    // Queued, so the state is reported after the activation has run.
+    QObject::connect(
+        &app, &QtSingleApplication::messageReceived, &app,
+        [&](const QString &text) {
+            out << "message " << text << " minimized=" << int(window.isMinimized())
+                << " visible=" << int(window.isVisible()) << Qt::endl;
+            if (text == QLatin1String("quit"))
+                QCoreApplication::quit();
+        },
+        Qt::QueuedConnection);
+    QTimer::singleShot(lifetime, &app, &QCoreApplication::quit);
+
+    out << "primary " << app.id() << " minimized=" << int(window.isMinimized()) << Qt::endl;
+    return app.exec();
+}
+
 int primaryMode(int argc, char **argv)
 {
     QtSingleApplication app(argc, argv, true);
@@ -203,8 +246,11 @@ int main(int argc, char **argv)
         return connectMode(argv[2], argc >= 4 ? QByteArray(argv[3]) : QByteArray("raise"));
     if (mode == "squat" && argc >= 4)
         return squatMode(argc, argv);
+    if (mode == "app")
+        return appMode(argc, argv);
     if (mode == "primary")
         return primaryMode(argc, argv);
-    std::fprintf(stderr, "usage: robust_peer primary | connect <socket> [message] | squat <folder> <id>\n");
+    std::fprintf(stderr, "usage: peer app <lifetime-ms> [message] | primary"
+                         " | connect <socket> [message] | squat <folder> <id>\n");
     return 2;
 }
