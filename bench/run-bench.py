@@ -11,8 +11,10 @@ What `make bench` runs, once the Release build is there:
      workload: zempanel, the bare Qt floor (BUILD/bench/qtfloor) as Qt starts by
      default, the floor without Qt's OpenGL set-up, and xfce4-settings-manager when
      installed, interleaved: one run of each in turn, --runs rounds (each run in an
-     X server of its own after one warm-up run there); then zempanel at the large
-     workload, --runs runs on their own;
+     X server of its own after one warm-up run there); then zempanel, the floor
+     and the floor without OpenGL from cold (the page cache dropped before each
+     measured run), --cold-runs rounds; then zempanel at the large workload,
+     --runs runs on their own;
   4. the table: each figure's median, its floor and the ratio to it, the budget and
      whether it is met.  The raw figures go to BUILD/bench-results.json.
 
@@ -103,45 +105,57 @@ def run_benchmarks(program, workloads_dir, reps, min_time, extra):
     return medians
 
 
-def startup(build, workloads_dir, runs):
+def startup(build, workloads_dir, runs, cold_runs, compare):
     """Interleaved rounds: one measured run of each command in turn."""
     if os.geteuid() != 0:
-        log("start-up comparison skipped: binding the workload needs root")
+        log("start-up comparison skipped: binding the workload and dropping the caches "
+            "need root")
         return None
     desktop = os.path.join(workloads_dir, "cat-desktop")
     large = os.path.join(workloads_dir, "cat-large")
-    commands = [
-        ("zempanel", desktop, [], [os.path.join(build, "zempanel")]),
-        ("floor", desktop, [], [os.path.join(build, "bench", "qtfloor")]),
-        ("floor-nogl", desktop, ["--env", "QT_XCB_GL_INTEGRATION=none"],
-         [os.path.join(build, "bench", "qtfloor")]),
-    ]
+    zempanel = [os.path.join(build, "zempanel")]
+    floor = [os.path.join(build, "bench", "qtfloor")]
+    nogl = ["--env", "QT_XCB_GL_INTEGRATION=none"]
+    others = [(label, [program]) for label, program in compare]
+    warm = [("zempanel", desktop, [], zempanel), ("floor", desktop, [], floor),
+            ("floor-nogl", desktop, nogl, floor)]
+    warm += [(label, desktop, [], command) for label, command in others]
     xfce = shutil.which("xfce4-settings-manager")
     if xfce:
-        commands.append(("xfce", desktop, [], [xfce]))
+        warm.append(("xfce", desktop, [], [xfce]))
+    # A start after a login: nothing of it in the page cache.  Each run is
+    # still preceded by a warm one in its X server, so that only the page
+    # cache differs from the warm rows.
+    drop = ["--drop-caches"]
+    cold = [("zempanel-cold", desktop, drop, zempanel), ("floor-cold", desktop, drop, floor),
+            ("floor-nogl-cold", desktop, drop + nogl, floor)]
+    cold += [(label + "-cold", desktop, drop, command) for label, command in others]
     # The large workload is measured after the interleaved rounds, not among
     # them: a start that reads 160,000 names and keeps 140 MiB leaves the
     # system busy for a while, which would slow whichever start came next.
-    phases = [commands, [("zempanel-large", large, [], [os.path.join(build, "zempanel")])]]
+    phases = [(warm, runs), (cold, cold_runs),
+              ([("zempanel-large", large, [], zempanel)], runs)]
 
-    results = {label: [] for phase in phases for label, _, _, _ in phase}
-    tool = STARTUP_TIME
+    results = {label: [] for phase, _ in phases for label, _, _, _ in phase}
     with tempfile.TemporaryDirectory(prefix="run-bench.") as tmp:
-        for phase, round_ in ((phase, round_) for phase in phases for round_ in range(runs)):
-            log("start-up round %d of %d (%s)" % (round_ + 1, runs, phase[0][0]))
-            for label, catalogue, extra, command in phase:
-                out = os.path.join(tmp, label + ".jsonl")
-                cmd = [tool, "--runs", "1", "--warmup", "1", "--catalogue", catalogue,
-                       "--label", label, "--json", out] + extra + ["--"] + command
-                done = subprocess.run(cmd, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
-                if done.returncode != 0:
-                    sys.stderr.write(done.stderr.decode("utf-8", "replace")[-3000:])
-                    raise SystemExit("run-bench: startup-time failed for %s" % label)
-                with open(out) as f:
-                    last = [json.loads(line) for line in f if line.strip()][-1]
-                for r in last["results"]:
-                    if not r.get("warmup") and r.get("ok"):
-                        results[label].append(r)
+        for phase, count in phases:
+            for round_ in range(count):
+                log("start-up round %d of %d (%s)" % (round_ + 1, count, phase[0][0]))
+                # Each round in another order, so that no start always follows the same one.
+                shift = round_ % len(phase)
+                for label, catalogue, extra, command in phase[shift:] + phase[:shift]:
+                    out = os.path.join(tmp, label + ".jsonl")
+                    cmd = [STARTUP_TIME, "--runs", "1", "--warmup", "1", "--catalogue",
+                           catalogue, "--label", label, "--json", out] + extra + ["--"] + command
+                    done = subprocess.run(cmd, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
+                    if done.returncode != 0:
+                        sys.stderr.write(done.stderr.decode("utf-8", "replace")[-3000:])
+                        raise SystemExit("run-bench: startup-time failed for %s" % label)
+                    with open(out) as f:
+                        last = [json.loads(line) for line in f if line.strip()][-1]
+                    for r in last["results"]:
+                        if not r.get("warmup") and r.get("ok"):
+                            results[label].append(r)
     return results
 
 
@@ -160,8 +174,11 @@ class Table:
     def __init__(self):
         self.rows = []
         self.missed = []
+        self.tag = ""
 
-    def section(self, title):
+    def section(self, title, tag=""):
+        """tag: how a missed budget of this section is named, e.g. "cold"."""
+        self.tag = tag
         self.rows.append(("", title, None, None, None, None, None))
 
     def note(self, figure, text):
@@ -170,11 +187,12 @@ class Table:
     def row(self, figure, value, floor=None, budget=None, unit="ms", cmp="ratio"):
         ratio = value / floor if value is not None and floor else None
         ok = None
-        if budget is not None and value is not None:
+        if budget is not None:
+            # A figure that could not be measured does not meet its budget.
             measured = ratio if cmp == "ratio" else value
             ok = measured is not None and measured <= budget
             if not ok:
-                self.missed.append(figure)
+                self.missed.append("%s (%s)" % (figure, self.tag) if self.tag else figure)
         self.rows.append((unit, figure, value, floor, ratio, (cmp, budget), ok))
 
     def print(self, out=sys.stdout):
@@ -206,10 +224,22 @@ def main():
     p.add_argument("--reps", type=int, default=5, help="benchmark repetitions (default 5)")
     p.add_argument("--min-time", type=float, default=0.05,
                    help="seconds each benchmark repetition runs at least (default 0.05)")
+    p.add_argument("--cold-runs", type=int, default=9,
+                   help="start-up rounds with the page cache dropped (default 9)")
     p.add_argument("--no-startup", action="store_true", help="leave out the start-up comparison")
+    p.add_argument("--startup-only", action="store_true", help="leave out the benchmarks")
+    p.add_argument("--compare", action="append", default=[], metavar="LABEL=PROGRAM",
+                   help="another build's zempanel, started in turn with the others, warm "
+                        "and cold (repeatable)")
     a = p.parse_args()
     build = os.path.abspath(a.build)
     workloads_dir = os.path.abspath(a.workloads or build)
+    compare = []
+    for item in a.compare:
+        label, _, program = item.partition("=")
+        if not label or not os.access(program, os.X_OK):
+            p.error("--compare wants LABEL=PROGRAM, an executable program")
+        compare.append((label, os.path.abspath(program)))
 
     for program in ("zempanel", "bench/qtfloor", "bench/bench_catalogue", "bench/bench_ui"):
         if not os.access(os.path.join(build, program), os.X_OK):
@@ -218,11 +248,12 @@ def main():
     generate(workloads_dir)
 
     bench = {}
-    bench.update(run_benchmarks(os.path.join(build, "bench", "bench_catalogue"), workloads_dir,
-                                a.reps, max(a.min_time, 0.2), []))
-    bench.update(run_benchmarks(os.path.join(build, "bench", "bench_ui"), workloads_dir,
-                                a.reps, a.min_time, []))
-    starts = None if a.no_startup else startup(build, workloads_dir, a.runs)
+    if not a.startup_only:
+        bench.update(run_benchmarks(os.path.join(build, "bench", "bench_catalogue"),
+                                    workloads_dir, a.reps, max(a.min_time, 0.2), []))
+        bench.update(run_benchmarks(os.path.join(build, "bench", "bench_ui"), workloads_dir,
+                                    a.reps, a.min_time, []))
+    starts = None if a.no_startup else startup(build, workloads_dir, a.runs, a.cold_runs, compare)
 
     t = Table()
     if starts is not None:
@@ -243,39 +274,59 @@ def main():
               median(f, "paint_ms"))
         t.row("bare Qt window without OpenGL: peak memory", median(g, "rss_MiB"),
               median(f, "rss_MiB"), unit="MiB")
+        for label, _ in compare:
+            c = starts[label]
+            t.row("%s: first painted" % label, median(c, "paint_ms"), median(f, "paint_ms"))
+            t.row("%s: peak memory" % label, median(c, "rss_MiB"), median(f, "rss_MiB"),
+                  unit="MiB")
         zl = starts["zempanel-large"]
         t.row("zempanel at the large workload: first painted", median(zl, "paint_ms"),
               median(f, "paint_ms"))
         t.row("zempanel at the large workload: peak memory", median(zl, "rss_MiB"),
               median(f, "rss_MiB"), unit="MiB")
 
-    for w in ("desktop", "large"):
-        floor = bench.get("read_every_file_once/" + w)
-        t.section("Catalogue read, %s workload (floor: reading each of its files once)" % w)
-        t.row("whole read (packages and desktop files, joined)", bench.get("read_catalogue/" + w),
-              floor, BUDGET_READ if w == "large" else None)
-        t.row("desktop files: walk only", bench.get("list_desktop_files/" + w), floor)
-        t.row("desktop files: walk and parse", bench.get("read_desktop_files/" + w), floor)
-        t.row("package scripts: list and scan", bench.get("read_package_entries/" + w), floor)
-        t.row("reading each file once", floor)
+    if starts is not None and a.cold_runs > 0:
+        z, f, g = starts["zempanel-cold"], starts["floor-cold"], starts["floor-nogl-cold"]
+        t.section("Start-up at the desktop workload from cold (page cache dropped before each "
+                  "start), %d interleaved runs each (floor: the same)" % a.cold_runs, "cold")
+        t.row("first painted window", median(z, "paint_ms"), median(f, "paint_ms"), BUDGET_PAINT)
+        t.row("peak memory", median(z, "rss_MiB"), median(f, "rss_MiB"), unit="MiB")
+        t.row("first window mapped", median(z, "map_ms"), median(f, "map_ms"))
+        t.row("CPU time until stopped", median(z, "cpu_ms"), median(f, "cpu_ms"))
+        t.row("bare Qt window without OpenGL: first painted", median(g, "paint_ms"),
+              median(f, "paint_ms"))
+        for label, _ in compare:
+            c = starts[label + "-cold"]
+            t.row("%s: first painted" % label, median(c, "paint_ms"), median(f, "paint_ms"))
 
-    for w in ("desktop", "large"):
-        t.section("Filter, %s workload" % w)
-        t.row("category list rebuild, empty filter", bench.get('category_rebuild/%s/""' % w))
-        typed = ['category_rebuild/%s/"%s"' % (w, word[:n]) for word in WORDS
-                 for n in range(1, len(word) + 1)]
-        vals = [bench[k] for k in typed if k in bench]
-        t.row("category list rebuild, worst typed prefix", max(vals) if vals else None)
-        t.row("entry list rebuild, first row", bench.get("entry_list_rebuild/" + w))
-        t.row("entry list rebuild, largest row", bench.get("entry_list_rebuild_largest_row/" + w))
-        keys = ['keystroke/%s/"%s"' % (w, word[:n]) for word in WORDS for n in range(1, len(word) + 1)]
-        vals = [bench[k] for k in keys if k in bench]
-        worst = max(vals) if vals else None
-        t.row("keystroke chain, worst typed prefix", worst,
-              budget=BUDGET_KEYSTROKE if w == "large" else None, cmp="value")
-        vals = [bench[k.replace("keystroke/", "keystroke_painted/")] for k in keys
-                if k.replace("keystroke/", "keystroke_painted/") in bench]
-        t.row("keystroke chain and repaint, worst typed prefix", max(vals) if vals else None)
+    if bench:
+        for w in ("desktop", "large"):
+            floor = bench.get("read_every_file_once/" + w)
+            t.section("Catalogue read, %s workload (floor: reading each of its files once)" % w)
+            t.row("whole read (packages and desktop files, joined)", bench.get("read_catalogue/" + w),
+                  floor, BUDGET_READ if w == "large" else None)
+            t.row("desktop files: walk only", bench.get("list_desktop_files/" + w), floor)
+            t.row("desktop files: walk and parse", bench.get("read_desktop_files/" + w), floor)
+            t.row("package scripts: list and scan", bench.get("read_package_entries/" + w), floor)
+            t.row("reading each file once", floor)
+
+        for w in ("desktop", "large"):
+            t.section("Filter, %s workload" % w)
+            t.row("category list rebuild, empty filter", bench.get('category_rebuild/%s/""' % w))
+            typed = ['category_rebuild/%s/"%s"' % (w, word[:n]) for word in WORDS
+                     for n in range(1, len(word) + 1)]
+            vals = [bench[k] for k in typed if k in bench]
+            t.row("category list rebuild, worst typed prefix", max(vals) if vals else None)
+            t.row("entry list rebuild, first row", bench.get("entry_list_rebuild/" + w))
+            t.row("entry list rebuild, largest row", bench.get("entry_list_rebuild_largest_row/" + w))
+            keys = ['keystroke/%s/"%s"' % (w, word[:n]) for word in WORDS for n in range(1, len(word) + 1)]
+            vals = [bench[k] for k in keys if k in bench]
+            worst = max(vals) if vals else None
+            t.row("keystroke chain, worst typed prefix", worst,
+                  budget=BUDGET_KEYSTROKE if w == "large" else None, cmp="value")
+            vals = [bench[k.replace("keystroke/", "keystroke_painted/")] for k in keys
+                    if k.replace("keystroke/", "keystroke_painted/") in bench]
+            t.row("keystroke chain and repaint, worst typed prefix", max(vals) if vals else None)
 
     t.print()
     results = {"benchmarks": bench, "startup": starts, "missed": t.missed}
