@@ -2,6 +2,7 @@
 
 #include "appentry.h"
 #include "singleclickstyle.h"
+#include "accessiblelist.h"
 #include "listbackground.h"
 #include "zemdpi.h"
 #include "zemicon.h"
@@ -96,6 +97,7 @@ ApplicationListWidget::ApplicationListWidget(QWidget *parent)
     setIconSize(QSize(icon, icon));
 
     setListBackground(this);
+    AccessibleList::install();
 
     connect(this, SIGNAL(itemActivated(QListWidgetItem*)), this, SLOT(slotItemActivated(QListWidgetItem*)));
 

@@ -1,5 +1,6 @@
 #include "categorylistwidget.h"
 
+#include "accessiblelist.h"
 #include "installedtool.h"
 #include "listbackground.h"
 #include "zemdpi.h"
@@ -56,6 +57,7 @@ CategoryListWidget::CategoryListWidget(QWidget *parent)
     setIconSize(QSize(icon, icon));
 
     setListBackground(this);
+    AccessibleList::install();
 
     connect(this, SIGNAL(currentItemChanged(QListWidgetItem*,QListWidgetItem*)),
             this, SLOT(slotCurrentItemChanged(QListWidgetItem*,QListWidgetItem*)));

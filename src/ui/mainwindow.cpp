@@ -44,9 +44,12 @@ MainWindow::MainWindow()
 
     QWidget *leftPane = new QWidget(m_splitter);
     m_categoryList = new CategoryListWidget(leftPane);
+    m_categoryList->setAccessibleName(tr("Categories"));
 
     m_filter = new QLineEdit;
     m_filter->setPlaceholderText(tr("Filter"));
+    // A screen reader says the name; the placeholder is gone once text is typed.
+    m_filter->setAccessibleName(tr("Filter"));
     m_filter->setClearButtonEnabled(true);
 
     QVBoxLayout *leftLayout = new QVBoxLayout(leftPane);
@@ -55,6 +58,7 @@ MainWindow::MainWindow()
     leftLayout->addWidget(m_filter, 0);
 
     m_applicationList = new ApplicationListWidget(m_splitter);
+    m_applicationList->setAccessibleName(tr("Tools"));
 
     // The button box is made after the lists: Tab follows the order in which
     // widgets are made, and a box made before them keeps the focus among its

@@ -382,6 +382,137 @@ def settings_tools_on(desktop):
     return scenario
 
 
+def scenario_atspi(binary, source):
+    """What a screen reader sees through AT-SPI: the filter field and both
+    lists named, the entries' comments as descriptions, a tool's default
+    action starting it, a category's making it current, grabFocus on a row,
+    and typing in the filter heard as insertions only."""
+    with session(binary, source, "e2e-atspi") as s:
+        address = s.accessibility_bus()
+        os.environ["DBUS_SESSION_BUS_ADDRESS"] = address
+        os.environ.pop("NO_AT_BRIDGE", None)
+        try:
+            import pyatspi
+        except ImportError:
+            raise Failure("python3-pyatspi is not installed (scripts/install-deps)") from None
+        from gi.repository import GLib
+
+        app = s.start(**s.accessible_env())
+        wid = s.window(app)
+        s.layout(wid)
+        launches = os.path.join(s.home, "launches")
+
+        context = GLib.MainContext.default()
+
+        def pump():
+            """Lets the client library take in what the bus told it."""
+            while context.pending():
+                context.iteration(False)
+
+        def program():
+            pump()
+            desktop = pyatspi.Registry.getDesktop(0)
+            for i in range(desktop.childCount):
+                candidate = desktop.getChildAtIndex(i)
+                if candidate is not None and candidate.name == "zempanel":
+                    return candidate
+            return None
+        root = s.poll(program, 15, "zempanel never showed up on the accessibility bus",
+                      interval=0.2)
+
+        def find(role):
+            return pyatspi.findAllDescendants(root, lambda a: a.getRole() == role)
+
+        def describe(acc):
+            return "%s %r" % (acc.getRoleName(), acc.name)
+
+        texts = find(pyatspi.ROLE_TEXT)
+        if [t.name for t in texts] != ["Filter"]:
+            raise Failure("the text fields are named %s, expected one named 'Filter'"
+                          % [t.name for t in texts])
+        filter_field = texts[0]
+        lists = find(pyatspi.ROLE_LIST)
+        names = [l.name for l in lists]
+        if len(lists) != 2 or "" in names or names[0] == names[1]:
+            raise Failure("the lists are named %s, expected two different names" % names)
+
+        def rows(acc):
+            return [acc.getChildAtIndex(i) for i in range(acc.childCount)]
+
+        def by_captions(wanted):
+            for l in lists:
+                if [r.name for r in rows(l)][:len(wanted)] == wanted:
+                    return l
+            raise Failure("no list begins with the rows %s; the lists hold %s"
+                          % (wanted, [[r.name for r in rows(l)] for l in lists]))
+        categories = by_captions(["System", "Hardware", "Packages"])
+        tools = by_captions(["Marker Tool", "Second Tool"])
+
+        # Descriptions: the entries' comments.
+        with open(os.path.join(source, "tests", "e2e", "fixtures", "applications",
+                               "c-marker-tool.desktop")) as f:
+            marker_comment = [l[8:].strip() for l in f if l.startswith("Comment=")][0]
+        for row, want in ((rows(categories)[0], "Settings of the whole machine"),
+                          (rows(categories)[1], "Devices attached to the machine"),
+                          (rows(tools)[0], marker_comment)):
+            if row.description != want:
+                raise Failure("%s has the description %r, expected the entry's comment %r"
+                              % (describe(row), row.description, want))
+
+        # A tool's default action starts it, once.
+        marker = rows(tools)[0]
+        marker.queryAction().doAction(0)
+        s.poll(lambda: lines_of(launches), 10, "the default action (%s) of Marker Tool "
+               "started nothing" % marker.queryAction().getName(0))
+        settle()
+        if lines_of(launches) != ["marker-tool"]:
+            raise Failure("the default action of Marker Tool gave the starts %s"
+                          % lines_of(launches))
+
+        # A category's default action makes it current: its tools appear.
+        rows(categories)[1].queryAction().doAction(0)
+        s.poll(lambda: [r.name for r in rows(tools)] == ["Printer"], 10,
+               lambda: "after the default action of Hardware the tools are %s, not Printer"
+               % [r.name for r in rows(tools)])
+
+        # grabFocus puts the keyboard focus on a row.
+        system = rows(categories)[0]
+        if not system.queryComponent().grabFocus():
+            raise Failure("grabFocus on %s failed" % describe(system))
+        s.poll(lambda: system.getState().contains(pyatspi.STATE_FOCUSED), 5,
+               "after grabFocus, %s is not focused" % describe(system))
+
+        # Typing in the filter: insertions only, and the text as typed.
+        heard = []
+        def listen(event):
+            if event.source == filter_field:
+                heard.append((event.type, event.detail1, event.any_data))
+        pyatspi.Registry.registerEventListener(listen, "object:text-changed")
+        if not filter_field.queryComponent().grabFocus():
+            raise Failure("grabFocus on the filter field failed")
+        s.poll(lambda: filter_field.getState().contains(pyatspi.STATE_FOCUSED), 5,
+               "after grabFocus the filter field is not focused")
+        s.type_text("twork")
+        s.key("Home")
+        s.type_text("ne")
+
+        def inserted():
+            pump()
+            return [h for h in heard if "insert" in h[0]]
+        s.poll(lambda: len(inserted()) >= 7, 10, lambda: "typing twork, Home, ne into the "
+               "filter field was heard as %s" % heard)
+        settle()
+        pump()
+        deleted = [h for h in heard if "delete" in h[0]]
+        if deleted:
+            raise Failure("typing in the filter field was heard as %d deletions among %d "
+                          "events: %s" % (len(deleted), len(heard), heard))
+        text = filter_field.queryText().getText(0, -1)
+        if text != "network":
+            raise Failure("the filter field reads %r after typing twork, Home, ne" % text)
+        pyatspi.Registry.deregisterEventListener(listen, "object:text-changed")
+
+
 SCENARIOS = {
     "click": scenario_click,
     "keyboard": scenario_keyboard,
@@ -391,6 +522,7 @@ SCENARIOS = {
     "second": scenario_second,
     "settings_xfce": settings_tools_on("XFCE"),
     "settings_gnome": settings_tools_on("GNOME"),
+    "atspi": scenario_atspi,
 }
 
 if __name__ == "__main__":

@@ -26,6 +26,7 @@ import time
 SKIP_RETURN_CODE = 77
 SCREEN_WIDTH, SCREEN_HEIGHT = 1920, 1080
 WINDOW_TITLE = "Control center"
+AT_SPI_BUS_LAUNCHER = "/usr/libexec/at-spi-bus-launcher"
 
 
 class Failure(Exception):
@@ -153,6 +154,7 @@ class Session:
         self.window_manager = window_manager
         self.keep_dir = keep_dir or os.getcwd()
         self.apps = []
+        self.others = []
         self.xvfb = self.openbox = None
         self.last_image = None
         self.tmp = None
@@ -196,6 +198,8 @@ class Session:
             exc.args = ("\n".join(notes),)
         for app in self.apps:
             _end(app.proc)
+        for proc in reversed(self.others):
+            _end(proc)
         _end(self.openbox)
         _end(self.xvfb)
         if self.tmp:
@@ -252,6 +256,57 @@ class Session:
                                                     "_NET_SUPPORTING_WM_CHECK",
                                                     check=False),
                       10, "openbox did not take the display")
+
+    def accessibility_bus(self):
+        """Starts a private session bus with the accessibility bus behind
+        it, as a desktop has them; returns the session bus address.  A
+        program started with it and accessibility switched on
+        (accessible_env) shows itself to AT-SPI clients on that bus."""
+        if shutil.which("dbus-daemon") is None or not os.path.exists(AT_SPI_BUS_LAUNCHER):
+            raise Failure("dbus-daemon or at-spi-bus-launcher is not installed "
+                          "(scripts/install-deps)")
+        read_end, write_end = os.pipe()
+        try:
+            # The services it starts get its environment: the accessibility
+            # bus's launcher needs the display, where it publishes the bus.
+            bus = self._popen(["dbus-daemon", "--session", "--nofork", "--nopidfile",
+                               "--print-address=%d" % write_end],
+                              "dbus.log", env=self.env(), pass_fds=(write_end,))
+            self.others.append(bus)
+            os.close(write_end)
+            write_end = -1
+            address = b""
+            deadline = time.monotonic() + 10
+            while not address.endswith(b"\n"):
+                left = deadline - time.monotonic()
+                if left <= 0 or not select.select([read_end], [], [], left)[0]:
+                    raise Failure("dbus-daemon gave no address: %s" % self._log("dbus.log"))
+                chunk = os.read(read_end, 256)
+                if not chunk:
+                    raise Failure("dbus-daemon gave no address: %s" % self._log("dbus.log"))
+                address += chunk
+        finally:
+            os.close(read_end)
+            if write_end >= 0:
+                os.close(write_end)
+        address = address.decode().strip()
+        # The toolkit waits for the accessibility bus to appear on the
+        # session bus and does not start it; asking for its address does.
+        asked = subprocess.run(["dbus-send", "--session", "--print-reply", "--dest=org.a11y.Bus",
+                                "/org/a11y/bus", "org.a11y.Bus.GetAddress"],
+                               env=self.env(DBUS_SESSION_BUS_ADDRESS=address),
+                               stdin=subprocess.DEVNULL, capture_output=True, text=True,
+                               timeout=15, preexec_fn=_die_with_parent)
+        if asked.returncode != 0:
+            raise Failure("the accessibility bus did not start: %s" % asked.stderr.strip())
+        self.bus_address = address
+        return address
+
+    def accessible_env(self):
+        """The environment that has the program talk to the private
+        accessibility bus of accessibility_bus()."""
+        return {"DBUS_SESSION_BUS_ADDRESS": self.bus_address, "QT_ACCESSIBILITY": "1",
+                "QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1"}
 
     def _log(self, name):
         with open(os.path.join(self.logs, name), errors="replace") as f:
