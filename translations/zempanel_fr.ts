@@ -42,6 +42,14 @@
         <comment>Exit</comment>
         <translation>Esc</translation>
     </message>
+    <message>
+        <source>Categories</source>
+        <translation>Catégories</translation>
+    </message>
+    <message>
+        <source>Tools</source>
+        <translation>Outils</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>

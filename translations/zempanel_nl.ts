@@ -42,6 +42,14 @@
         <comment>Exit</comment>
         <translation>Esc</translation>
     </message>
+    <message>
+        <source>Categories</source>
+        <translation>Categorieën</translation>
+    </message>
+    <message>
+        <source>Tools</source>
+        <translation>Programma&apos;s</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>

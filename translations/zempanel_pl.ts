@@ -42,6 +42,14 @@
         <comment>Exit</comment>
         <translation>Esc</translation>
     </message>
+    <message>
+        <source>Categories</source>
+        <translation>Kategorie</translation>
+    </message>
+    <message>
+        <source>Tools</source>
+        <translation>Narzędzia</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>

@@ -42,6 +42,14 @@
         <comment>Exit</comment>
         <translation>Esc</translation>
     </message>
+    <message>
+        <source>Categories</source>
+        <translation>Категории</translation>
+    </message>
+    <message>
+        <source>Tools</source>
+        <translation>Программы</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>

@@ -42,6 +42,14 @@
         <comment>Exit</comment>
         <translation>Esc</translation>
     </message>
+    <message>
+        <source>Categories</source>
+        <translation>Категорії</translation>
+    </message>
+    <message>
+        <source>Tools</source>
+        <translation>Програми</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>

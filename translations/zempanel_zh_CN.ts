@@ -42,6 +42,14 @@
         <comment>Exit</comment>
         <translation>Esc</translation>
     </message>
+    <message>
+        <source>Categories</source>
+        <translation>类别</translation>
+    </message>
+    <message>
+        <source>Tools</source>
+        <translation>工具</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>
