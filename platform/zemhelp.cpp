@@ -43,12 +43,20 @@ QString helpText()
 {
     auto para = [](const QString &text) { return QLatin1String("<p>") + text + QLatin1String("</p>"); };
     auto heading = [](const QString &text) { return QLatin1String("<h3>") + text + QLatin1String("</h3>"); };
-    // In a right-to-left language the key column stands on the right.
+    // In a right-to-left language the key column stands on the right: the
+    // rich text's tables keep their columns in the order written.
     const bool rtl = QApplication::isRightToLeft();
     auto item = [rtl](const QString &key, const QString &text) {
-        return QLatin1String(rtl ? "<tr><td style=\"padding-left: 12px\"><b>"
-                                 : "<tr><td style=\"padding-right: 12px\"><b>") + key.toHtmlEscaped()
-               + QLatin1String("</b></td><td>") + text + QLatin1String("</td></tr>");
+        const QString keyCell = QLatin1String(rtl ? "<td style=\"padding-left: 12px\"><b>"
+                                                  : "<td style=\"padding-right: 12px\"><b>")
+                                + key.toHtmlEscaped() + QLatin1String("</b></td>");
+        const QString textCell = QLatin1String("<td>") + text + QLatin1String("</td>");
+        return QLatin1String("<tr>") + (rtl ? textCell + keyCell : keyCell + textCell) + QLatin1String("</tr>");
+    };
+    // A path between left-to-right marks keeps its slashes where they belong
+    // inside right-to-left text.
+    auto path = [](const QString &text) {
+        return QLatin1String("<tt>&#x200e;") + text.toHtmlEscaped() + QLatin1String("&#x200e;</tt>");
     };
 
     QString html;
@@ -68,7 +76,7 @@ QString helpText()
                     "category, and a tool's file names the categories it belongs to. The settings "
                     "tools that the desktop in use shows in its menus are added in categories of "
                     "their own, such as \"Hardware\" and \"Look and feel\", before \"Packages\".")
-                     .arg(QLatin1String("<tt>/usr/share/applications</tt>")));
+                     .arg(path(QStringLiteral("/usr/share/applications"))));
 
     html += heading(ZemHelp::tr("Starting a tool"));
     html += para(ZemHelp::tr("One click on an icon starts the tool. A tool that cannot be started is "
@@ -82,7 +90,7 @@ QString helpText()
                     "its configuration can be changed."));
 
     html += heading(ZemHelp::tr("Keys"));
-    html += QLatin1String(rtl ? "<table dir=\"rtl\">" : "<table>");
+    html += QLatin1String(rtl ? "<table align=\"right\">" : "<table>");
     html += item(QKeySequence(QKeySequence::HelpContents).toString(QKeySequence::NativeText), ZemHelp::tr("Shows this help."));
     html += item(keyName(Qt::Key_Escape), ZemHelp::tr("Closes the Control center (or this help window)."));
     html += item(keyName(Qt::Key_Tab), ZemHelp::tr("Moves between the category list, the filter field and the tools."));
@@ -93,8 +101,7 @@ QString helpText()
     html += heading(ZemHelp::tr("Settings"));
     html += para(ZemHelp::tr("The size and position of the window, the division between the lists and the "
                     "colours of the banner are kept in %1.")
-                     .arg(QLatin1String("<tt>") + settingsPath().toHtmlEscaped()
-                          + QLatin1String("</tt>")));
+                     .arg(path(settingsPath())));
     return html;
 }
 

@@ -232,7 +232,7 @@
     </message>
     <message>
         <source>Categories and tools are desktop files in %1: a file can define a category, and a tool&apos;s file names the categories it belongs to. The settings tools that the desktop in use shows in its menus are added in categories of their own, such as &quot;Hardware&quot; and &quot;Look and feel&quot;, before &quot;Packages&quot;.</source>
-        <translation>الفئات والأدوات ملفات ‎.desktop في %1: يمكن لملف أن يعرّف فئة، ويذكر ملف الأداة الفئات التي تنتمي إليها. أما أدوات الإعداد التي تعرضها بيئة سطح المكتب المستخدمة في قوائمها فتُضاف في فئات خاصة بها، مثل «العتاد» و«المظهر»، قبل «الحزم».</translation>
+        <translation>الفئات والأدوات ملفات من نوع desktop في %1: يمكن لملف أن يعرّف فئة، ويذكر ملف الأداة الفئات التي تنتمي إليها. أما أدوات الإعداد التي تعرضها بيئة سطح المكتب المستخدمة في قوائمها فتُضاف في فئات خاصة بها، مثل «العتاد» و«المظهر»، قبل «الحزم».</translation>
     </message>
 </context>
 </TS>

@@ -72,6 +72,14 @@ void LogoWidget::paintEvent(QPaintEvent *)
     QSettings settings;
     QLinearGradient gradient;
 
+    // Right to left the banner is its own mirror image, the artwork on the
+    // right; only the title is written the right way round.
+    const bool mirrored = layoutDirection() == Qt::RightToLeft;
+    if (mirrored) {
+        painter.translate(w, 0);
+        painter.scale(-1, 1);
+    }
+
     // Top to bottom.
     gradient.setStart(0, 0);
     gradient.setFinalStop(0, h);
@@ -116,9 +124,15 @@ void LogoWidget::paintEvent(QPaintEvent *)
     font.setPointSize(24);
     painter.setFont(font);
     const QFontMetrics metrics(font);
-    painter.drawText(QPointF(150.0, h / 2 + metrics.xHeight() / 2), tr("Control center"));
+    const QString title = tr("Control center");
+    const QTransform transform = painter.transform();
+    painter.resetTransform();
+    const qreal x = mirrored ? w - 150.0 - metrics.horizontalAdvance(title) : 150.0;
+    painter.drawText(QPointF(x, h / 2 + metrics.xHeight() / 2), title);
+    painter.setTransform(transform);
 
-    // The line pattern goes on to the right edge, over the end of the title:
+    // The line pattern goes on to the right edge, over the end of the title
+    // (mirrored: to the left edge, over its start):
     // the one-pixel-wide image repeated in every column.  Stretched, that
     // single column gives the same pixels as tiled, many times sooner than
     // the raster engine tiles an image.

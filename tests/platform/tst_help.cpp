@@ -3,6 +3,11 @@
 #include "zemhelp.h"
 
 #include <QApplication>
+#include <QTextDocument>
+#include <QTextBlock>
+#include <QScopeGuard>
+#include <QRegularExpression>
+#include <QAbstractTextDocumentLayout>
 #include <QTextBrowser>
 #include <QWidget>
 #include <QtTest>
@@ -41,6 +46,8 @@ private slots:
     void closedHelpOpensAgain();
     void lookForWidget();
     void doesNotKeepTheProgramRunning();
+    void direction_data();
+    void direction();
 };
 
 void TestHelp::initTestCase()
@@ -178,6 +185,41 @@ void TestHelp::doesNotKeepTheProgramRunning()
     zemHelpShow(nullptr);
     QCOMPARE(helpWindows().size(), 1);
     QVERIFY(!helpWindows().first()->testAttribute(Qt::WA_QuitOnClose));
+}
+
+
+void TestHelp::direction_data()
+{
+    QTest::addColumn<bool>("rightToLeft");
+
+    QTest::newRow("left to right") << false;
+    QTest::newRow("right to left") << true;
+}
+
+// The keys stand at the start of their lines, on the left or on the right,
+// and the paths are kept apart from the text around them.
+void TestHelp::direction()
+{
+    QFETCH(bool, rightToLeft);
+    QApplication::setLayoutDirection(rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
+    auto restore = qScopeGuard([] { QApplication::setLayoutDirection(Qt::LeftToRight); });
+    zemHelpShow(nullptr);
+    QCOMPARE(helpWindows().size(), 1);
+    auto *browser = helpWindows().first()->findChild<QTextBrowser *>();
+    QTextDocument *document = browser->document();
+
+    auto left = [document](const QString &text) {
+        const QTextBlock block = document->find(text).block();
+        return block.isValid() ? document->documentLayout()->blockBoundingRect(block).left() : -1.0;
+    };
+    const qreal key = left(QStringLiteral("F1")), text = left(QStringLiteral("Shows this help."));
+    QVERIFY(key >= 0 && text >= 0);
+    QVERIFY2(rightToLeft ? key > text : key < text, qPrintable(QStringLiteral("%1 %2").arg(key).arg(text)));
+
+    const QString plain = document->toPlainText();
+    const QChar mark(0x200e);
+    QVERIFY(plain.contains(mark + QStringLiteral("/usr/share/applications") + mark));
+    QVERIFY(plain.contains(QRegularExpression(QStringLiteral("\\x{200e}[^\\x{200e}]*zem/zempanel.conf\\x{200e}"))));
 }
 
 QTEST_MAIN(TestHelp)

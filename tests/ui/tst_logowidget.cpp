@@ -73,6 +73,29 @@ QImage render(LogoWidget &logo, int width, int height)
     return image;
 }
 
+// The pixels that the pen colour changes in a banner 800 wide, moved `dx`
+// to the right, column by column.
+QVector<QPoint> titlePixels(Qt::LayoutDirection direction, int dx = 0)
+{
+    QSettings settings;
+    const QVariant pen = settings.value("Logo/Pen");
+    LogoWidget logo(nullptr);
+    logo.setLayoutDirection(direction);
+    settings.setValue("Logo/Pen", QColor(Qt::white));
+    const QImage white = render(logo, 800, 110);
+    settings.setValue("Logo/Pen", QColor(255, 0, 0));
+    const QImage red = render(logo, 800, 110);
+    settings.setValue("Logo/Pen", pen);
+    QVector<QPoint> pixels;
+    for (int x = 0; x < 800; ++x) {
+        for (int y = 0; y < 110; ++y) {
+            if (white.pixel(x, y) != red.pixel(x, y))
+                pixels << QPoint(x + dx, y);
+        }
+    }
+    return pixels;
+}
+
 QString describe(const QColor &c)
 {
     return QStringLiteral("(%1, %2, %3, %4)").arg(c.red()).arg(c.green()).arg(c.blue()).arg(c.alpha());
@@ -89,6 +112,7 @@ private Q_SLOTS:
     void images();
     void pixels_data();
     void pixels();
+    void title_data();
     void title();
 };
 
@@ -132,23 +156,28 @@ void TestLogoWidget::pixels_data()
 {
     QTest::addColumn<int>("width");
     QTest::addColumn<QVariantMap>("stored");
+    QTest::addColumn<bool>("mirrored"); // laid out right to left
 
-    QTest::newRow("defaults, 322 wide") << 322 << QVariantMap();
-    QTest::newRow("defaults, 1600 wide") << 1600 << QVariantMap();
+    QTest::newRow("defaults, 322 wide") << 322 << QVariantMap() << false;
+    QTest::newRow("defaults, 1600 wide") << 1600 << QVariantMap() << false;
     QTest::newRow("stored colours")
         << 800 << QVariantMap{{"Logo/HGradient/End", QColor(255, 0, 0, 255)},
                               {"Logo/VGradient/Start", QColor(0, 0, 255, 128)},
-                              {"Logo/BGradient/Start", QStringLiteral("#00ff00")}};
+                              {"Logo/BGradient/Start", QStringLiteral("#00ff00")}} << false;
     QTest::newRow("values that are no colour")
         << 800 << QVariantMap{{"Logo/VGradient/End", QStringLiteral("no colour here")},
                               {"Logo/HGradient/Start", 42},
-                              {"Logo/BGradient/End", QStringLiteral("")}};
+                              {"Logo/BGradient/End", QStringLiteral("")}} << false;
+    QTest::newRow("right to left, 322 wide") << 322 << QVariantMap() << true;
+    QTest::newRow("right to left, stored colours")
+        << 800 << QVariantMap{{"Logo/HGradient/End", QColor(255, 0, 0, 255)}} << true;
 }
 
 void TestLogoWidget::pixels()
 {
     QFETCH(int, width);
     QFETCH(QVariantMap, stored);
+    QFETCH(bool, mirrored);
 
     Colours colours;
     {
@@ -168,7 +197,9 @@ void TestLogoWidget::pixels()
     }
 
     LogoWidget logo(nullptr);
-    const QImage image = render(logo, width, 130);
+    logo.setLayoutDirection(mirrored ? Qt::RightToLeft : Qt::LeftToRight);
+    const QImage rendered = render(logo, width, 130);
+    const QImage image = mirrored ? rendered.mirrored(true, false) : rendered;
     const QImage left(":/images/header_left.png");
     const QImage right(":/images/header_right.png");
 
@@ -191,9 +222,19 @@ void TestLogoWidget::pixels()
     }
 }
 
+void TestLogoWidget::title_data()
+{
+    QTest::addColumn<bool>("mirrored"); // laid out right to left
+
+    QTest::newRow("left to right") << false;
+    QTest::newRow("right to left") << true;
+}
+
 void TestLogoWidget::title()
 {
+    QFETCH(bool, mirrored);
     LogoWidget logo(nullptr);
+    logo.setLayoutDirection(mirrored ? Qt::RightToLeft : Qt::LeftToRight);
     const QImage white = render(logo, 800, 110);
     QSettings().setValue("Logo/Pen", QColor(255, 0, 0));
     const QImage red = render(logo, 800, 110);
@@ -215,6 +256,14 @@ void TestLogoWidget::title()
         }
     }
     QVERIFY(!changed.isEmpty());
+    // Right to left, it ends as far from the right edge and is written as
+    // always: its pixels are those of the left-to-right title, moved.
+    if (mirrored) {
+        QCOMPARE(titlePixels(Qt::RightToLeft),
+                 titlePixels(Qt::LeftToRight, changed.left() - titlePixels(Qt::LeftToRight).first().x()));
+        changed = QRect(QPoint(800 - 1 - changed.right(), changed.top()),
+                        QPoint(800 - 1 - changed.left(), changed.bottom()));
+    }
     QVERIFY2(changed.left() >= 148 && changed.left() <= 156, qPrintable(QString::number(changed.left())));
     QVERIFY(changed.top() > 27 && changed.top() < H / 2);
     QVERIFY(changed.bottom() > H / 2 && changed.bottom() < 84);
