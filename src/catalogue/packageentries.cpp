@@ -331,3 +331,13 @@ AppEntry packageEntryFromConfig(const QFileInfo &script, RootAccess access)
     const QString package = packageOfScript(script);
     return package.isNull() ? AppEntry() : packageEntry(package, access);
 }
+
+QString packageOfEntry(const AppEntry &entry)
+{
+    const QString package = entry.value(QStringLiteral("Name")).toString();
+    if (!isPackageName(package))
+        return QString();
+    if (entry != packageEntry(package, RootAccess::Su) && entry != packageEntry(package, RootAccess::Sudo))
+        return QString();
+    return package;
+}

@@ -37,3 +37,7 @@ AppEntryList packageEntries(const QStringList &packages, RootAccess access = roo
 // above makes it; an empty entry when the script gives none (no package
 // name, not a regular file, unreadable, or no "db_input" in it).
 AppEntry packageEntryFromConfig(const QFileInfo &script, RootAccess access = rootAccess());
+
+// The package that `entry` reconfigures when it is a package entry made in
+// this process; else a null string.
+QString packageOfEntry(const AppEntry &entry);

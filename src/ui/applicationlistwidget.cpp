@@ -8,7 +8,17 @@
 #include "zemicon.h"
 #include "zemuidesktopentry.h"
 
+#include "packagedescription.h"
+#include "packageentries.h"
+
 #include <QDir>
+#include <QFile>
+#include <QHelpEvent>
+#include <QPainter>
+#include <QStandardPaths>
+#include <QStyleOptionViewItem>
+#include <QTextLayout>
+#include <QToolTip>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QLocale>
@@ -16,6 +26,10 @@
 #include <QMouseEvent>
 #include <QProcess>
 #include <QScreen>
+
+#include <cerrno>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -75,6 +89,33 @@ QString withHome(const QString &command, const QString &home)
         }
     }
     return result;
+}
+
+// Why the program of a command that did not start cannot be run: what the
+// system says of the file that starting it would run.  The toolkit's
+// detached start gives no reason of its own.
+QString whyNotStarted(const QString &program)
+{
+    if (program.isEmpty())
+        return ApplicationListWidget::tr("The entry has no command.");
+    QString path = program;
+    if (!program.contains(QLatin1Char('/')))
+        path = QStandardPaths::findExecutable(program);
+    int error = ENOENT;
+    if (!path.isEmpty()) {
+        const QByteArray name = QFile::encodeName(path);
+        struct stat st;
+        if (::stat(name.constData(), &st) != 0)
+            error = errno;
+        else if (S_ISDIR(st.st_mode))
+            error = EACCES;
+        else if (::access(name.constData(), X_OK) != 0)
+            error = errno;
+        else
+            return program; // the system had another reason, not known here
+    }
+    return ApplicationListWidget::tr("%1: %2", "program: the reason the system gave")
+        .arg(program, qt_error_string(error));
 }
 
 } // namespace
@@ -171,6 +212,100 @@ void ApplicationListWidget::setEntries(const QVariantList &categoryData)
     ZemIcon::preload(shown, iconSize());
 }
 
+void ApplicationListWidget::setFilter(const QString &filter)
+{
+    m_filter = filter;
+    if (count() == 0)
+        viewport()->update();
+}
+
+QString ApplicationListWidget::emptyText() const
+{
+    return m_filter.isEmpty() ? tr("No tools in this category") : tr("No tools match \"%1\"").arg(m_filter);
+}
+
+void ApplicationListWidget::paintEvent(QPaintEvent *event)
+{
+    QListWidget::paintEvent(event);
+    if (count() > 0)
+        return;
+    QPainter painter(viewport());
+    painter.setPen(palette().color(QPalette::Text));
+    const int margin = fontMetrics().height();
+    painter.drawText(viewport()->rect().adjusted(margin, margin, -margin, -margin),
+                     Qt::AlignCenter | Qt::TextWordWrap, emptyText());
+}
+
+bool ApplicationListWidget::viewportEvent(QEvent *event)
+{
+    if (event->type() != QEvent::ToolTip)
+        return QListWidget::viewportEvent(event);
+    const QHelpEvent *help = static_cast<QHelpEvent *>(event);
+    QListWidgetItem *item = itemAt(help->pos());
+    const QString text = item ? toolTip(item) : QString();
+    if (text.isEmpty()) {
+        QToolTip::hideText();
+        event->ignore();
+    } else {
+        QToolTip::showText(help->globalPos(), text, viewport(), visualItemRect(item));
+    }
+    return true;
+}
+
+QString ApplicationListWidget::toolTip(QListWidgetItem *item) const
+{
+    QStringList parts;
+    if (captionCutShort(item))
+        parts.append(item->text());
+    QString about = item->data(Qt::ToolTipRole).toString();
+    if (about.isEmpty()) {
+        // Read when asked for, so that the start reads nothing more.
+        const QString package = packageOfEntry(item->data(Qt::UserRole).toMap());
+        if (!package.isNull())
+            about = packageDescription(package);
+    }
+    if (!about.isEmpty())
+        parts.append(about);
+    return parts.join(QLatin1Char('\n'));
+}
+
+// Whether the caption is drawn elided: laid out in the item's text area as
+// the style lays it out, its lines are wider or higher than the area.
+bool ApplicationListWidget::captionCutShort(QListWidgetItem *item) const
+{
+    const QString caption = item->text();
+    if (caption.isEmpty())
+        return false;
+    QStyleOptionViewItem option = viewOptions();
+    option.rect = visualItemRect(item);
+    option.text = caption;
+    option.icon = item->icon();
+    option.features |= QStyleOptionViewItem::HasDisplay;
+    if (!option.icon.isNull())
+        option.features |= QStyleOptionViewItem::HasDecoration;
+    if (wordWrap())
+        option.features |= QStyleOptionViewItem::WrapText;
+    const QRect textRect = style()->subElementRect(QStyle::SE_ItemViewItemText, &option, this);
+    const int margin = style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1;
+    const qreal width = textRect.width() - 2 * margin;
+
+    QTextOption textOption;
+    textOption.setWrapMode(wordWrap() ? QTextOption::WordWrap : QTextOption::ManualWrap);
+    QTextLayout layout(caption, option.font);
+    layout.setTextOption(textOption);
+    layout.beginLayout();
+    qreal height = 0;
+    bool cut = false;
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width);
+        height += line.height();
+        if (line.naturalTextWidth() > width || height > textRect.height())
+            cut = true;
+    }
+    layout.endLayout();
+    return cut;
+}
+
 void ApplicationListWidget::mouseMoveEvent(QMouseEvent *event)
 {
     if (itemAt(event->pos()))
@@ -206,7 +341,8 @@ QT_WARNING_DISABLE_DEPRECATED
     const bool started = QProcess::startDetached(command);
 QT_WARNING_POP
     if (!started) {
-        QMessageBox::critical(this, tr("Error"), tr("Unable to start program"), QMessageBox::Ok,
-                              QMessageBox::NoButton);
+        QMessageBox box(QMessageBox::Critical, tr("Error"), tr("Unable to start program"), QMessageBox::Ok, this);
+        box.setInformativeText(whyNotStarted(QProcess::splitCommand(command).value(0)));
+        box.exec();
     }
 }

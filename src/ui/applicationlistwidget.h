@@ -15,13 +15,27 @@ public:
     // Replaces every icon by one icon per entry of `categoryData`.
     void setEntries(const QVariantList &categoryData);
 
+    // The filter text the entries were chosen by, which the list names when
+    // it has none to show.
+    void setFilter(const QString &filter);
+    // What the list says while it has no icons: why it is empty.
+    QString emptyText() const;
+
 protected:
     void changeEvent(QEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+    bool viewportEvent(QEvent *event) override;
 
 private Q_SLOTS:
     void slotItemActivated(QListWidgetItem *item);
 
 private:
     void runCommand(QString command);
+    // The item's tool tip: its caption when the grid cuts it short, then
+    // what the item says about its tool.
+    QString toolTip(QListWidgetItem *item) const;
+    bool captionCutShort(QListWidgetItem *item) const;
+
+    QString m_filter;
 };

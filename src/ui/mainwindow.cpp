@@ -73,6 +73,7 @@ MainWindow::MainWindow()
     connect(help, SIGNAL(clicked()), this, SLOT(help()));
 
     new QShortcut(QKeySequence::HelpContents, this, SLOT(help()), nullptr, Qt::WindowShortcut);
+    new QShortcut(QKeySequence::Find, this, SLOT(slotFind()), nullptr, Qt::WindowShortcut);
     new QShortcut(QKeySequence(tr("Esc", "Exit"), QKeySequence::NativeText), this, SLOT(close()), nullptr,
                   Qt::WindowShortcut);
 
@@ -120,9 +121,16 @@ void MainWindow::textChanged(const QString &text)
     m_categoryList->applyFilter(text);
 }
 
+void MainWindow::slotFind()
+{
+    m_filter->setFocus(Qt::ShortcutFocusReason);
+    m_filter->selectAll();
+}
+
 void MainWindow::slotCurrentCategoryChanged(const QVariantList &categoryData)
 {
     // The filter field is left alone: setting it to its own text would move
     // the cursor to the end in the middle of an edit and clear its history.
+    m_applicationList->setFilter(m_filter->text());
     m_applicationList->setEntries(categoryData);
 }

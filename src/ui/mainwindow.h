@@ -30,6 +30,8 @@ public Q_SLOTS:
 
 private Q_SLOTS:
     void slotCurrentCategoryChanged(const QVariantList &categoryData);
+    // The platform's Find key: to the filter field, its text selected.
+    void slotFind();
 
 private:
     CategoryListWidget *m_categoryList;

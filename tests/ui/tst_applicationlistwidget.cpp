@@ -1,4 +1,5 @@
 #include "applicationlistwidget.h"
+#include "packageentries.h"
 #include "categorylistwidget.h"
 #include "singleclickstyle.h"
 #include "uitest.h"
@@ -7,6 +8,8 @@
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPointer>
+#include <QProcess>
+#include <QToolTip>
 #include <QSignalSpy>
 #include <QTimer>
 
@@ -38,6 +41,7 @@ public:
             seen = true;
             title = box->windowTitle();
             text = box->text();
+            informativeText = box->informativeText();
             buttons = box->standardButtons();
             icon = box->icon();
             parent = box->parentWidget();
@@ -49,6 +53,7 @@ public:
     bool seen = false;
     QString title;
     QString text;
+    QString informativeText;
     QMessageBox::StandardButtons buttons;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     QPointer<QWidget> parent;
@@ -82,6 +87,9 @@ private Q_SLOTS:
     void singleClickAndReturn();
     void styleHint();
     void hoverCursor();
+    void hoverToolTip_data();
+    void hoverToolTip();
+    void emptyText();
     void styleLifetime();
 };
 
@@ -216,14 +224,24 @@ void TestApplicationListWidget::launch()
 void TestApplicationListWidget::launchFailure_data()
 {
     QTest::addColumn<AppEntry>("entry");
-    QTest::newRow("no such program") << entry({{"Name", "Ghost"}, {"Exec", "/nonexistent/zem-ghost --x"}});
-    QTest::newRow("empty command") << entry({{"Name", "Ghost"}, {"Exec", ""}});
-    QTest::newRow("no command") << entry({{"Name", "Ghost"}});
+    QTest::addColumn<QString>("informativeText");
+    QTest::newRow("no such program") << entry({{"Name", "Ghost"}, {"Exec", "/nonexistent/zem-ghost --x"}})
+                                     << "/nonexistent/zem-ghost: No such file or directory";
+    QTest::newRow("not in PATH") << entry({{"Name", "Ghost"}, {"Exec", "zem-ghost-nowhere"}})
+                                 << "zem-ghost-nowhere: No such file or directory";
+    QTest::newRow("no execute permission") << entry({{"Name", "Ghost"}, {"Exec", ZEM_TEST_SOURCE_DIR "/uitest.h"}})
+                                           << ZEM_TEST_SOURCE_DIR "/uitest.h: Permission denied";
+    QTest::newRow("a folder") << entry({{"Name", "Ghost"}, {"Exec", "\"/tmp\" --x"}}) << "/tmp: Permission denied";
+    QTest::newRow("below a file") << entry({{"Name", "Ghost"}, {"Exec", "/etc/passwd/x"}})
+                                  << "/etc/passwd/x: Not a directory";
+    QTest::newRow("empty command") << entry({{"Name", "Ghost"}, {"Exec", ""}}) << "The entry has no command.";
+    QTest::newRow("no command") << entry({{"Name", "Ghost"}}) << "The entry has no command.";
 }
 
 void TestApplicationListWidget::launchFailure()
 {
     QFETCH(AppEntry, entry);
+    QFETCH(QString, informativeText);
 
     ApplicationListWidget list(nullptr);
     list.setEntries(data({entry, entry}));
@@ -234,6 +252,7 @@ void TestApplicationListWidget::launchFailure()
     QVERIFY(watcher.seen);
     QCOMPARE(watcher.title, QStringLiteral("Error"));
     QCOMPARE(watcher.text, QStringLiteral("Unable to start program"));
+    QCOMPARE(watcher.informativeText, informativeText);
     QCOMPARE(watcher.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
     QCOMPARE(watcher.icon, QMessageBox::Critical);
     QCOMPARE(watcher.parent.data(), &list);
@@ -301,6 +320,101 @@ void TestApplicationListWidget::styleHint()
         const auto h = QStyle::StyleHint(hint);
         QCOMPARE(style.styleHint(h, nullptr, &view), base->styleHint(h, nullptr, &view));
     }
+}
+
+void TestApplicationListWidget::hoverToolTip_data()
+{
+    QTest::addColumn<AppEntry>("entry");
+    QTest::addColumn<QString>("toolTip"); // empty: none shown
+
+    const char *longName = "Settings of the configuration tool whose name is far too long for one cell of the grid, "
+                           "with more words than the cell has lines for";
+    const char *longWord = "Supercalifragilisticexpialidociousconfigurationtool";
+    QTest::newRow("short caption") << entry({{"Name", "Printer"}}) << "";
+    QTest::newRow("short caption, comment") << entry({{"Name", "Printer"}, {"Comment", "Printers"}}) << "Printers";
+    QTest::newRow("long caption") << entry({{"Name", longName}}) << longName;
+    QTest::newRow("long caption, comment")
+        << entry({{"Name", longName}, {"Comment", "Printers"}}) << QString(longName) + "\nPrinters";
+    QTest::newRow("one word too wide") << entry({{"Name", longWord}}) << longWord;
+    // Four lines fit in a cell, two below an icon.
+    const char *fourLines = "Settings of the tool with a name of four lines";
+    QTest::newRow("four lines") << entry({{"Name", fourLines}}) << "";
+    QTest::newRow("four lines below an icon")
+        << entry({{"Name", fourLines}, {"Icon", ZEM_TEST_SOURCE_DIR "/../../images/header_left.png"}}) << fourLines;
+
+    // The installed package dpkg, as dpkg-query sums it up.
+    QProcess query;
+    query.start("dpkg-query", {"-W", "-f", "${binary:Summary}", "dpkg"});
+    QVERIFY(query.waitForFinished(10000));
+    const QString summary = QString::fromUtf8(query.readAllStandardOutput());
+    QVERIFY(!summary.isEmpty());
+    const AppEntryList packages = packageEntries({"dpkg", "zem-not-installed"});
+    QTest::newRow("package") << packages.at(0) << summary;
+    QTest::newRow("package not installed") << packages.at(1) << "";
+    AppEntry lookalike = packages.at(0);
+    lookalike["Exec"] = "/bin/true";
+    QTest::newRow("no package entry") << lookalike << "";
+}
+
+// A tool tip shows on hovering an icon: the caption when the grid cuts it
+// short, then the tool's comment or the package's description.
+void TestApplicationListWidget::hoverToolTip()
+{
+    QFETCH(AppEntry, entry);
+    QFETCH(QString, toolTip);
+
+    ApplicationListWidget list(nullptr);
+    list.resize(600, 400);
+    list.setEntries(data({entry}));
+    list.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&list));
+    const QPoint at = list.visualItemRect(list.item(0)).center();
+    QHelpEvent help(QEvent::ToolTip, at, list.viewport()->mapToGlobal(at));
+    QApplication::sendEvent(list.viewport(), &help);
+    if (toolTip.isEmpty()) {
+        QTest::qWait(50);
+        QVERIFY(!QToolTip::isVisible());
+    } else {
+        QTRY_VERIFY(QToolTip::isVisible());
+        QCOMPARE(QToolTip::text(), toolTip);
+    }
+    QToolTip::hideText();
+    // The entry is as it was made: nothing is added to it.
+    QCOMPARE(list.item(0)->data(Qt::UserRole).toMap(), entry);
+}
+
+// An empty grid says why it is empty, in the middle of the list.
+void TestApplicationListWidget::emptyText()
+{
+    ApplicationListWidget list(nullptr);
+    list.resize(400, 300);
+    list.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&list));
+
+    // Pixels in the middle band other than the background, which the corner shows.
+    const auto inkInMiddle = [&list] {
+        const QImage image = list.viewport()->grab().toImage();
+        const QRgb background = image.pixel(image.width() - 1, image.height() - 1);
+        int ink = 0;
+        for (int y = image.height() / 3; y < image.height() * 2 / 3; ++y) {
+            for (int x = 0; x < image.width(); ++x)
+                ink += image.pixel(x, y) != background;
+        }
+        return ink;
+    };
+
+    list.setEntries(QVariantList());
+    QCOMPARE(list.emptyText(), QStringLiteral("No tools in this category"));
+    QTRY_VERIFY(inkInMiddle() > 0);
+    list.setFilter("zzqx");
+    QCOMPARE(list.emptyText(), QStringLiteral("No tools match \"zzqx\""));
+    const int ink = inkInMiddle();
+    QVERIFY(ink > 0);
+    // No text with icons to show.
+    list.setEntries(data({entry({{"Name", "Printer"}})}));
+    QTRY_COMPARE(inkInMiddle(), 0);
+    list.setEntries(QVariantList());
+    QTRY_COMPARE(inkInMiddle(), ink);
 }
 
 void TestApplicationListWidget::hoverCursor()

@@ -61,6 +61,8 @@ private Q_SLOTS:
     void mirroredRightToLeft();
     void categoriesReachTheTools();
     void filterFlow();
+    void emptyGrid_data();
+    void emptyGrid();
     void filterEditing_data();
     void filterEditing();
     void keyboard();
@@ -126,7 +128,8 @@ void TestMainWindow::layout()
         QCOMPARE(shortcut->context(), Qt::WindowShortcut);
         keys << shortcut->key();
     }
-    QCOMPARE(keys, QList<QKeySequence>({QKeySequence(QKeySequence::HelpContents), QKeySequence(Qt::Key_Escape)}));
+    QCOMPARE(keys, QList<QKeySequence>({QKeySequence(QKeySequence::HelpContents), QKeySequence(QKeySequence::Find),
+                                        QKeySequence(Qt::Key_Escape)}));
 
     // The window is never narrower than the banner.
     QVERIFY(window.minimumSizeHint().width() >= 322);
@@ -238,6 +241,37 @@ void TestMainWindow::filterFlow()
 // Edits as a user makes them: each row is typed text, then a key, then more
 // text; the field must read as in any line edit, with the cursor where the
 // user put it.
+void TestMainWindow::emptyGrid_data()
+{
+    QTest::addColumn<QString>("filter");
+    QTest::addColumn<QStringList>("tools");
+    QTest::addColumn<QString>("emptyText"); // when no tool is shown
+
+    QTest::newRow("empty category first") << "" << QStringList() << "No tools in this category";
+    QTest::newRow("nothing matches") << "zzqx" << QStringList() << "No tools match \"zzqx\"";
+    QTest::newRow("only the empty category matches") << "empt" << QStringList() << "No tools match \"empt\"";
+    QTest::newRow("a tool matches") << "fire" << QStringList{"Firewall"} << "";
+}
+
+// The entry list says why it is empty: no tool matches the filter, or the
+// category has none.
+void TestMainWindow::emptyGrid()
+{
+    QFETCH(QString, filter);
+    QFETCH(QStringList, tools);
+    QFETCH(QString, emptyText);
+
+    MainWindow window;
+    const Parts p = parts(window);
+    window.setEntries(AppEntryList{category("Empty", "Empty")} + catalogue);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTest::keyClicks(p.filter, filter);
+    QCOMPARE(captions(*p.tools), tools);
+    if (!emptyText.isEmpty())
+        QCOMPARE(p.tools->emptyText(), emptyText);
+}
+
 void TestMainWindow::filterEditing_data()
 {
     QTest::addColumn<QString>("first");
@@ -302,6 +336,19 @@ void TestMainWindow::keyboard()
     QCOMPARE(buttons, QSet<QWidget *>({box->button(QDialogButtonBox::Close), box->button(QDialogButtonBox::Help)}));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), p.categories);
+
+    // The platform's Find key goes to the filter field and selects its text,
+    // from wherever the focus is.
+    p.filter->setText("Net");
+    p.filter->deselect();
+    for (QWidget *from : {static_cast<QWidget *>(p.tools), static_cast<QWidget *>(p.filter)}) {
+        from->setFocus();
+        p.filter->setCursorPosition(1);
+        QTest::keySequence(QApplication::focusWidget(), QKeySequence::Find);
+        QCOMPARE(QApplication::focusWidget(), p.filter);
+        QCOMPARE(p.filter->selectedText(), QStringLiteral("Net"));
+    }
+    QCOMPARE(p.filter->text(), QStringLiteral("Net"));
 
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     QVERIFY(!window.isVisible());
