@@ -19,6 +19,23 @@
         <source>Unable to start program</source>
         <translation>تعذّر تشغيل البرنامج</translation>
     </message>
+    <message>
+        <source>The entry has no command.</source>
+        <translation>لا يحتوي الإدخال على أمر.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>program: the reason the system gave</comment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>No tools in this category</source>
+        <translation>لا توجد أدوات في هذه الفئة</translation>
+    </message>
+    <message>
+        <source>No tools match &quot;%1&quot;</source>
+        <translation>لا توجد أدوات تطابق &quot;%1&quot;</translation>
+    </message>
 </context>
 <context>
     <name>LogoWidget</name>

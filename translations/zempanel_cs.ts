@@ -19,6 +19,23 @@
         <source>Unable to start program</source>
         <translation>Program nelze spustit</translation>
     </message>
+    <message>
+        <source>The entry has no command.</source>
+        <translation>Položka nemá žádný příkaz.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>program: the reason the system gave</comment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>No tools in this category</source>
+        <translation>V této kategorii nejsou žádné nástroje</translation>
+    </message>
+    <message>
+        <source>No tools match &quot;%1&quot;</source>
+        <translation>Výrazu „%1“ neodpovídá žádný nástroj</translation>
+    </message>
 </context>
 <context>
     <name>LogoWidget</name>

@@ -19,6 +19,23 @@
         <source>Unable to start program</source>
         <translation>Das Programm konnte nicht gestartet werden</translation>
     </message>
+    <message>
+        <source>The entry has no command.</source>
+        <translation>Der Eintrag hat keinen Befehl.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>program: the reason the system gave</comment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>No tools in this category</source>
+        <translation>Keine Werkzeuge in dieser Kategorie</translation>
+    </message>
+    <message>
+        <source>No tools match &quot;%1&quot;</source>
+        <translation>Keine Werkzeuge passen zu „%1“</translation>
+    </message>
 </context>
 <context>
     <name>LogoWidget</name>

@@ -19,6 +19,23 @@
         <source>Unable to start program</source>
         <translation>No se pudo iniciar el programa</translation>
     </message>
+    <message>
+        <source>The entry has no command.</source>
+        <translation>La entrada no tiene ninguna orden.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>program: the reason the system gave</comment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>No tools in this category</source>
+        <translation>No hay herramientas en esta categoría</translation>
+    </message>
+    <message>
+        <source>No tools match &quot;%1&quot;</source>
+        <translation>Ninguna herramienta coincide con «%1»</translation>
+    </message>
 </context>
 <context>
     <name>LogoWidget</name>

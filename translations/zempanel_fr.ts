@@ -19,6 +19,23 @@
         <source>Unable to start program</source>
         <translation>Impossible de lancer le programme</translation>
     </message>
+    <message>
+        <source>The entry has no command.</source>
+        <translation>L’entrée n’a pas de commande.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>program: the reason the system gave</comment>
+        <translation>%1 : %2</translation>
+    </message>
+    <message>
+        <source>No tools in this category</source>
+        <translation>Aucun outil dans cette catégorie</translation>
+    </message>
+    <message>
+        <source>No tools match &quot;%1&quot;</source>
+        <translation>Aucun outil ne correspond à « %1 »</translation>
+    </message>
 </context>
 <context>
     <name>LogoWidget</name>

@@ -19,6 +19,23 @@
         <source>Unable to start program</source>
         <translation>Impossibile avviare il programma</translation>
     </message>
+    <message>
+        <source>The entry has no command.</source>
+        <translation>La voce non ha alcun comando.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>program: the reason the system gave</comment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>No tools in this category</source>
+        <translation>Nessuno strumento in questa categoria</translation>
+    </message>
+    <message>
+        <source>No tools match &quot;%1&quot;</source>
+        <translation>Nessuno strumento corrisponde a «%1»</translation>
+    </message>
 </context>
 <context>
     <name>LogoWidget</name>

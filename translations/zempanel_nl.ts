@@ -19,6 +19,23 @@
         <source>Unable to start program</source>
         <translation>Kan het programma niet starten</translation>
     </message>
+    <message>
+        <source>The entry has no command.</source>
+        <translation>Het item heeft geen opdracht.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>program: the reason the system gave</comment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>No tools in this category</source>
+        <translation>Geen hulpmiddelen in deze categorie</translation>
+    </message>
+    <message>
+        <source>No tools match &quot;%1&quot;</source>
+        <translation>Geen hulpmiddelen die overeenkomen met ‘%1’</translation>
+    </message>
 </context>
 <context>
     <name>LogoWidget</name>

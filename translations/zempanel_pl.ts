@@ -19,6 +19,23 @@
         <source>Unable to start program</source>
         <translation>Nie można uruchomić programu</translation>
     </message>
+    <message>
+        <source>The entry has no command.</source>
+        <translation>Wpis nie ma polecenia.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>program: the reason the system gave</comment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>No tools in this category</source>
+        <translation>Brak narzędzi w tej kategorii</translation>
+    </message>
+    <message>
+        <source>No tools match &quot;%1&quot;</source>
+        <translation>Brak narzędzi pasujących do „%1”</translation>
+    </message>
 </context>
 <context>
     <name>LogoWidget</name>

@@ -19,6 +19,23 @@
         <source>Unable to start program</source>
         <translation>Não foi possível iniciar o programa</translation>
     </message>
+    <message>
+        <source>The entry has no command.</source>
+        <translation>A entrada não tem comando.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>program: the reason the system gave</comment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>No tools in this category</source>
+        <translation>Nenhuma ferramenta nesta categoria</translation>
+    </message>
+    <message>
+        <source>No tools match &quot;%1&quot;</source>
+        <translation>Nenhuma ferramenta corresponde a “%1”</translation>
+    </message>
 </context>
 <context>
     <name>LogoWidget</name>

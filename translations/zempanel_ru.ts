@@ -19,6 +19,23 @@
         <source>Unable to start program</source>
         <translation>Не удалось запустить программу</translation>
     </message>
+    <message>
+        <source>The entry has no command.</source>
+        <translation>У элемента нет команды.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>program: the reason the system gave</comment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>No tools in this category</source>
+        <translation>В этой категории нет инструментов</translation>
+    </message>
+    <message>
+        <source>No tools match &quot;%1&quot;</source>
+        <translation>Нет инструментов, подходящих под «%1»</translation>
+    </message>
 </context>
 <context>
     <name>LogoWidget</name>

@@ -19,6 +19,23 @@
         <source>Unable to start program</source>
         <translation>Program başlatılamadı</translation>
     </message>
+    <message>
+        <source>The entry has no command.</source>
+        <translation>Girdinin komutu yok.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>program: the reason the system gave</comment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>No tools in this category</source>
+        <translation>Bu kategoride araç yok</translation>
+    </message>
+    <message>
+        <source>No tools match &quot;%1&quot;</source>
+        <translation>“%1” ile eşleşen araç yok</translation>
+    </message>
 </context>
 <context>
     <name>LogoWidget</name>

@@ -19,6 +19,23 @@
         <source>Unable to start program</source>
         <translation>Не вдалося запустити програму</translation>
     </message>
+    <message>
+        <source>The entry has no command.</source>
+        <translation>Запис не має команди.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>program: the reason the system gave</comment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>No tools in this category</source>
+        <translation>У цій категорії немає інструментів</translation>
+    </message>
+    <message>
+        <source>No tools match &quot;%1&quot;</source>
+        <translation>Немає інструментів, що відповідають «%1»</translation>
+    </message>
 </context>
 <context>
     <name>LogoWidget</name>

@@ -19,6 +19,23 @@
         <source>Unable to start program</source>
         <translation>无法启动程序</translation>
     </message>
+    <message>
+        <source>The entry has no command.</source>
+        <translation>该条目没有命令。</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>program: the reason the system gave</comment>
+        <translation>%1：%2</translation>
+    </message>
+    <message>
+        <source>No tools in this category</source>
+        <translation>此类别中没有工具</translation>
+    </message>
+    <message>
+        <source>No tools match &quot;%1&quot;</source>
+        <translation>没有与“%1”匹配的工具</translation>
+    </message>
 </context>
 <context>
     <name>LogoWidget</name>

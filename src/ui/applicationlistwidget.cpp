@@ -17,6 +17,7 @@
 #include <QPainter>
 #include <QStandardPaths>
 #include <QStyleOptionViewItem>
+#include <QStyledItemDelegate>
 #include <QTextLayout>
 #include <QToolTip>
 #include <QEvent>
@@ -273,25 +274,24 @@ QString ApplicationListWidget::toolTip(QListWidgetItem *item) const
 // the style lays it out, its lines are wider or higher than the area.
 bool ApplicationListWidget::captionCutShort(QListWidgetItem *item) const
 {
-    const QString caption = item->text();
-    if (caption.isEmpty())
-        return false;
+    // The list's own delegate, made alike, fills in the item as it paints it.
+    struct Delegate : QStyledItemDelegate
+    {
+        using QStyledItemDelegate::initStyleOption;
+    } delegate;
     QStyleOptionViewItem option = viewOptions();
     option.rect = visualItemRect(item);
-    option.text = caption;
-    option.icon = item->icon();
-    option.features |= QStyleOptionViewItem::HasDisplay;
-    if (!option.icon.isNull())
-        option.features |= QStyleOptionViewItem::HasDecoration;
-    if (wordWrap())
-        option.features |= QStyleOptionViewItem::WrapText;
+    delegate.initStyleOption(&option, indexFromItem(item));
+    if (option.text.isEmpty())
+        return false;
     const QRect textRect = style()->subElementRect(QStyle::SE_ItemViewItemText, &option, this);
     const int margin = style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1;
     const qreal width = textRect.width() - 2 * margin;
 
     QTextOption textOption;
-    textOption.setWrapMode(wordWrap() ? QTextOption::WordWrap : QTextOption::ManualWrap);
-    QTextLayout layout(caption, option.font);
+    textOption.setWrapMode(option.features & QStyleOptionViewItem::WrapText ? QTextOption::WordWrap
+                                                                             : QTextOption::ManualWrap);
+    QTextLayout layout(option.text, option.font);
     layout.setTextOption(textOption);
     layout.beginLayout();
     qreal height = 0;

@@ -336,11 +336,18 @@ void TestApplicationListWidget::hoverToolTip_data()
     QTest::newRow("long caption, comment")
         << entry({{"Name", longName}, {"Comment", "Printers"}}) << QString(longName) + "\nPrinters";
     QTest::newRow("one word too wide") << entry({{"Name", longWord}}) << longWord;
-    // Four lines fit in a cell, two below an icon.
+    // Three lines fit below an icon, four do not.
+    static QTemporaryDir folder;
+    const QString iconFile = folder.path() + "/icon.png";
+    QImage square(64, 64, QImage::Format_ARGB32);
+    square.fill(Qt::darkBlue);
+    QVERIFY(square.save(iconFile));
+    const QByteArray iconPath = iconFile.toUtf8();
+    const char *icon = iconPath.constData();
+    const char *threeLines = "Printer and scanner settings";
     const char *fourLines = "Settings of the tool with a name of four lines";
-    QTest::newRow("four lines") << entry({{"Name", fourLines}}) << "";
-    QTest::newRow("four lines below an icon")
-        << entry({{"Name", fourLines}, {"Icon", ZEM_TEST_SOURCE_DIR "/../../images/header_left.png"}}) << fourLines;
+    QTest::newRow("three lines below an icon") << entry({{"Name", threeLines}, {"Icon", icon}}) << "";
+    QTest::newRow("four lines below an icon") << entry({{"Name", fourLines}, {"Icon", icon}}) << fourLines;
 
     // The installed package dpkg, as dpkg-query sums it up.
     QProcess query;
@@ -368,17 +375,15 @@ void TestApplicationListWidget::hoverToolTip()
     list.setEntries(data({entry}));
     list.show();
     QVERIFY(QTest::qWaitForWindowExposed(&list));
+    // The tip of the row before fades for a while.
+    QToolTip::hideText();
+    QTRY_VERIFY(!QToolTip::isVisible());
     const QPoint at = list.visualItemRect(list.item(0)).center();
     QHelpEvent help(QEvent::ToolTip, at, list.viewport()->mapToGlobal(at));
     QApplication::sendEvent(list.viewport(), &help);
-    if (toolTip.isEmpty()) {
-        QTest::qWait(50);
-        QVERIFY(!QToolTip::isVisible());
-    } else {
-        QTRY_VERIFY(QToolTip::isVisible());
+    QCOMPARE(QToolTip::isVisible(), !toolTip.isEmpty());
+    if (!toolTip.isEmpty())
         QCOMPARE(QToolTip::text(), toolTip);
-    }
-    QToolTip::hideText();
     // The entry is as it was made: nothing is added to it.
     QCOMPARE(list.item(0)->data(Qt::UserRole).toMap(), entry);
 }
