@@ -14,12 +14,13 @@ ship them.  The tools append their name to
 
 import os
 import shlex
+import shutil
 import sys
 import time
 
 sys.dont_write_bytecode = True  # keep the source tree clean
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from zemharness import Failure, Session, read_settings, run_scenarios  # noqa: E402
+from zemharness import Failure, Image, Session, read_settings, run_scenarios  # noqa: E402
 
 PACKAGE = "zemtestpkg"
 # As root, or for a user not in the group sudo: su asks for root's password.
@@ -513,6 +514,84 @@ def scenario_atspi(binary, source):
         pyatspi.Registry.deregisterEventListener(listen, "object:text-changed")
 
 
+STRIPE_A, STRIPE_B = (0, 0, 255), (255, 255, 0)
+
+
+def write_stripes_theme(s, sizes):
+    """Puts the icon "zem-stripes" into the user's hicolor theme at `sizes`:
+    each image in columns one pixel wide of two colours, so that any
+    scaling shows."""
+    root = os.path.join(s.home, ".local", "share", "icons", "hicolor")
+    dirs = ["%dx%d/apps" % (n, n) for n in sizes]
+    os.makedirs(root, exist_ok=True)
+    with open(os.path.join(root, "index.theme"), "w") as f:
+        f.write("[Icon Theme]\nName=Hicolor\nDirectories=%s\n" % ",".join(dirs))
+        for n, d in zip(sizes, dirs):
+            f.write("\n[%s]\nSize=%d\nContext=Applications\nType=Fixed\n" % (d, n))
+    for n, d in zip(sizes, dirs):
+        os.makedirs(os.path.join(root, d), exist_ok=True)
+        row = b"".join(bytes(STRIPE_B if x % 2 else STRIPE_A) for x in range(n))
+        s.save_png(Image(n, n, row * n), os.path.join(root, d, "zem-stripes.png"))
+
+
+def stripes_box(img, x0, y0, x1, y1):
+    """The box (x0, y0, x1, y1) of the stripe colours within the area."""
+    xs, ys = [], []
+    for yy in range(y0, y1 + 1):
+        for xx in range(x0, x1 + 1):
+            if img.pixel(xx, yy) in (STRIPE_A, STRIPE_B):
+                xs.append(xx)
+                ys.append(yy)
+    return (min(xs), min(ys), max(xs), max(ys)) if xs else None
+
+
+def scenario_scaled(binary, source):
+    """With QT_SCALE_FACTOR=2 a category icon and a tool icon are drawn with
+    the screen's own pixels: 64 and 128 pixels wide, from the theme's images
+    of those sizes, one screen column per image column."""
+    fixtures = os.path.join(source, "tests", "e2e", "fixtures")
+    with session(binary, source, "e2e-scaled") as s:
+        applications = os.path.join(s.tmp, "applications")
+        shutil.copytree(os.path.join(fixtures, "applications"), applications)
+        for name, old in (("a-system.desktop", "Icon=preferences-system"),
+                          ("c-marker-tool.desktop", "Icon=utilities-terminal")):
+            path = os.path.join(applications, name)
+            with open(path) as f:
+                text = f.read()
+            with open(path, "w") as f:
+                f.write(text.replace(old, "Icon=zem-stripes"))
+        s.applications = applications
+        write_stripes_theme(s, [32, 64, 128])
+
+        # At 96 DPI, as the sizes above are for; Xvfb reports its own.
+        app = s.start(QT_SCALE_FACTOR="2", QT_FONT_DPI="96")
+        wid = s.window(app)
+        lay = s.layout(wid, timeout=20, scale=2)
+        for what, area, side in (
+                ("the category System", (lay.category_left, lay.category_top,
+                                         lay.category_right,
+                                         min(lay.category_top + 120, lay.category_bottom)), 64),
+                ("the tool Marker Tool", (lay.entry_left, lay.entry_top,
+                                          min(lay.entry_left + 256, lay.entry_right),
+                                          min(lay.entry_top + 256, lay.entry_bottom)), 128)):
+            box = s.poll(lambda: stripes_box(s.screenshot(), *area), 10,
+                         "no icon of %s painted" % what, interval=0.2)
+            img = s.last_image
+            width, height = box[2] - box[0] + 1, box[3] - box[1] + 1
+            if (width, height) != (side, side):
+                raise Failure("the icon of %s is %dx%d pixels on the screen, not %dx%d"
+                              % (what, width, height, side, side))
+            y = (box[1] + box[3]) // 2
+            drawn = [img.pixel(x, y) for x in range(box[0], box[2] + 1)]
+            want = [STRIPE_B if i % 2 else STRIPE_A for i in range(side)]
+            if drawn != want:
+                wrong = sum(1 for a, b in zip(drawn, want) if a != b)
+                raise Failure("the icon of %s is not drawn with the screen's pixels: %d of "
+                              "its %d columns are not of their image column's colour"
+                              % (what, wrong, side))
+        close_with_esc(s, app, wid)
+
+
 SCENARIOS = {
     "click": scenario_click,
     "keyboard": scenario_keyboard,
@@ -523,6 +602,7 @@ SCENARIOS = {
     "settings_xfce": settings_tools_on("XFCE"),
     "settings_gnome": settings_tools_on("GNOME"),
     "atspi": scenario_atspi,
+    "scaled": scenario_scaled,
 }
 
 if __name__ == "__main__":

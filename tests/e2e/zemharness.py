@@ -480,12 +480,14 @@ class Session:
 
     # -- finding the panes on the screen -------------------------------------
 
-    def layout(self, wid, timeout=10, mirrored=False):
+    def layout(self, wid, timeout=10, mirrored=False, scale=1):
         """Finds the category list, the splitter handle and the entry list.
 
         mirrored: the window is laid out right to left, the category list on
         the right; the scan runs in the mirror image and the coordinates it
         gives back are the screen's.
+
+        scale: the program's QT_SCALE_FACTOR, which scales the margin too.
 
         Both lists are painted in one flat colour (the palette's Midlight)
         on the window's background; the entry list reaches to the window's
@@ -506,7 +508,8 @@ class Session:
                     width, height, left, top)
                 return None
             y = top + height * 6 // 10
-            x = left + width - 8 - 3
+            margin = 8 * scale
+            x = left + width - margin - 3
             flat = img.pixel(x, y)
             if img.pixel(left + width - 2, y) == flat:
                 last[0] = "no margin right of the entry list at y=%d" % y
@@ -535,7 +538,7 @@ class Session:
                 return t, b
             entry_top, entry_bottom = vertical(entry_left + 1)
             category_top, category_bottom = vertical(category_left + 1)
-            entry_right = left + width - 9
+            entry_right = left + width - margin - 1
             handle_x = (category_right + entry_left) // 2
             if mirrored:
                 back = lambda x: img.width - 1 - x  # noqa: E731
