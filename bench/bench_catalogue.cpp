@@ -5,7 +5,9 @@
 
 #include "cataloguereader.h"
 #include "desktopentries.h"
+#include "installedtools.h"
 #include "packageentries.h"
+#include "settingstools.h"
 
 #include <QDir>
 #include <QFile>
@@ -70,6 +72,52 @@ void benchCatalogue(benchmark::State &state, const Workload &w)
     state.counters["entries"] = entries;
 }
 
+// The settings tools picked out of the desktop-file entries read and filed
+// under their categories, on XFCE (the reader's thread does the picking):
+// with the entries as read, and with no entry in a platform's group, so
+// that every one is a candidate.
+void benchSettingsTools(benchmark::State &state, const Workload &w, bool unmarked)
+{
+    AppEntryList desktop = loadDesktopEntries(w.applications);
+    if (unmarked) {
+        for (AppEntry &entry : desktop)
+            entry.remove(QStringLiteral("X-SuSE-YaST-Group"));
+    }
+    int entries = 0;
+    for (auto _ : state) {
+        SettingsTools tools({QStringLiteral("XFCE")});
+        tools.collect(desktop);
+        AppEntryList made = tools.entries();
+        entries = made.size();
+        benchmark::DoNotOptimize(made);
+    }
+    state.counters["entries"] = entries;
+}
+
+// Whether each desktop-file entry is installed, as the category list asks
+// of every tool once per catalogue: with the entries' own "TryExec" values,
+// and with every entry given a name that no PATH folder holds, so that
+// each one is a whole PATH search of its own.
+void benchInstalledTools(benchmark::State &state, const Workload &w, bool searchPath)
+{
+    AppEntryList desktop = loadDesktopEntries(w.applications);
+    int tryExecs = 0;
+    for (AppEntry &entry : desktop) {
+        if (searchPath)
+            entry.insert(QStringLiteral("TryExec"), QStringLiteral("zem-bench-not-installed-%1").arg(tryExecs));
+        tryExecs += entry.contains(QStringLiteral("TryExec"));
+    }
+    for (auto _ : state) {
+        InstalledTools tools;
+        int installed = 0;
+        for (const AppEntry &entry : qAsConst(desktop))
+            installed += tools.isInstalled(entry);
+        benchmark::DoNotOptimize(installed);
+    }
+    state.counters["TryExec"] = tryExecs;
+    state.counters["PATH folders"] = qgetenv("PATH").split(':').size();
+}
+
 // The files the catalogue read opens: every desktop file of the walk and
 // every *.config script, whatever is in them.
 QStringList catalogueFiles(const Workload &w)
@@ -125,6 +173,16 @@ int main(int argc, char **argv)
             benchmark::RegisterBenchmark(bench::name("read_catalogue", w).c_str(), benchCatalogue, w)
                 ->Unit(benchmark::kMillisecond);
             benchmark::RegisterBenchmark(bench::name("read_every_file_once", w).c_str(), benchReadEveryFile, w)
+                ->Unit(benchmark::kMillisecond);
+            benchmark::RegisterBenchmark(bench::name("settings_tools", w).c_str(), benchSettingsTools, w, false)
+                ->Unit(benchmark::kMillisecond);
+            benchmark::RegisterBenchmark(bench::name("settings_tools_unmarked", w).c_str(), benchSettingsTools, w,
+                                         true)
+                ->Unit(benchmark::kMillisecond);
+            benchmark::RegisterBenchmark(bench::name("installed_tools", w).c_str(), benchInstalledTools, w, false)
+                ->Unit(benchmark::kMillisecond);
+            benchmark::RegisterBenchmark(bench::name("installed_tools_path_search", w).c_str(), benchInstalledTools,
+                                         w, true)
                 ->Unit(benchmark::kMillisecond);
         }
     });

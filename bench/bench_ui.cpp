@@ -61,6 +61,20 @@ void categoryRebuild(benchmark::State &state, const Workload &w, const QString &
     state.counters["rows"] = list->count();
 }
 
+// The catalogue handed to a new category list, as at start-up: what each
+// entry shows and whether it is installed read once, then the first rebuild.
+void categorySetEntries(benchmark::State &state, const Workload &w)
+{
+    const AppEntryList catalogue = catalogueOf(w);
+    for (auto _ : state) {
+        CategoryListWidget list(nullptr);
+        list.setEntries(catalogue);
+        state.PauseTiming();
+        list.clear();
+        state.ResumeTiming();
+    }
+}
+
 // The entry list's rebuild for the first row at the empty filter, as the
 // start-up shows it, or for the row with the most members.
 void entryListRebuild(benchmark::State &state, const Workload &w, bool largest)
@@ -155,6 +169,8 @@ int main(int argc, char **argv)
                                              categoryRebuild, w, filter)
                     ->Unit(benchmark::kMillisecond);
             }
+            benchmark::RegisterBenchmark(bench::name("category_set_entries", w).c_str(), categorySetEntries, w)
+                ->Unit(benchmark::kMillisecond);
             benchmark::RegisterBenchmark(bench::name("entry_list_rebuild", w).c_str(), entryListRebuild, w, false)
                 ->Unit(benchmark::kMillisecond);
             benchmark::RegisterBenchmark(bench::name("entry_list_rebuild_largest_row", w).c_str(),

@@ -308,10 +308,17 @@ def main():
             t.row("desktop files: walk only", bench.get("list_desktop_files/" + w), floor)
             t.row("desktop files: walk and parse", bench.get("read_desktop_files/" + w), floor)
             t.row("package scripts: list and scan", bench.get("read_package_entries/" + w), floor)
+            t.row("settings tools: picked and filed (reader thread)", bench.get("settings_tools/" + w))
+            t.row("settings tools, no entry marked: picked and filed",
+                  bench.get("settings_tools_unmarked/" + w))
+            t.row("Hidden and TryExec of every entry", bench.get("installed_tools/" + w))
+            t.row("the same, each TryExec a PATH search that fails",
+                  bench.get("installed_tools_path_search/" + w))
             t.row("reading each file once", floor)
 
         for w in ("desktop", "large"):
             t.section("Filter, %s workload" % w)
+            t.row("category list given the catalogue (start-up)", bench.get("category_set_entries/" + w))
             t.row("category list rebuild, empty filter", bench.get('category_rebuild/%s/""' % w))
             typed = ['category_rebuild/%s/"%s"' % (w, word[:n]) for word in WORDS
                      for n in range(1, len(word) + 1)]

@@ -1,6 +1,5 @@
 #include "settingstools.h"
 
-#include "installedtool.h"
 
 #include <QFileInfo>
 #include <QSet>
@@ -118,7 +117,7 @@ bool SettingsTools::isShown(const AppEntry &entry) const
         }
     }
     // The PATH search comes last: it is the one that costs.
-    return shown && isInstalledTool(entry);
+    return shown && m_installed.isInstalled(entry);
 }
 
 SettingsTools::Category SettingsTools::categoryOf(const AppEntry &entry)
@@ -143,8 +142,14 @@ QString SettingsTools::groupName(Category category)
 void SettingsTools::collect(const AppEntryList &entries)
 {
     for (const AppEntry &entry : entries) {
-        if (isShown(entry))
-            m_tools[categoryOf(entry)].append(entry);
+        if (!isShown(entry))
+            continue;
+        // The copy costs a copy of every key: it is made here, on the
+        // caller's thread, rather than with the translated texts.
+        const Category category = categoryOf(entry);
+        AppEntry tool = entry;
+        tool.insert(QStringLiteral("X-SuSE-YaST-Group"), groupName(category));
+        m_tools[category].append(tool);
     }
 }
 
@@ -155,19 +160,15 @@ AppEntryList SettingsTools::entries() const
         const AppEntryList &tools = m_tools[row.category];
         if (tools.isEmpty())
             continue;
-        const QString group = groupName(row.category);
         AppEntry category;
         category.insert(QStringLiteral("Name"), tr(row.name));
         category.insert(QStringLiteral("Comment"), tr(row.comment));
         category.insert(QStringLiteral("Icon"), QLatin1String(row.icon));
         category.insert(QStringLiteral("OnlyShowIn"), platformMark);
         category.insert(QStringLiteral("Categories"), platformMark);
-        category.insert(QStringLiteral("X-SuSE-YaST-Group"), group);
+        category.insert(QStringLiteral("X-SuSE-YaST-Group"), groupName(row.category));
         entries.append(category);
-        for (AppEntry tool : tools) {
-            tool.insert(QStringLiteral("X-SuSE-YaST-Group"), group);
-            entries.append(tool);
-        }
+        entries += tools;
     }
     return entries;
 }

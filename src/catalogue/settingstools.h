@@ -1,6 +1,7 @@
 #pragma once
 
 #include "appentry.h"
+#include "installedtools.h"
 
 #include <QCoreApplication>
 #include <QString>
@@ -58,8 +59,8 @@ public:
     // line break, so no platform's category or tool has these names.
     static QString groupName(Category category);
 
-    // Keeps a copy of each tool among `entries`, in their order.  Translates
-    // nothing, so any thread may call it.
+    // Keeps a copy of each tool among `entries`, in their order, filed under
+    // its category's group.  Translates nothing, so any thread may call it.
     void collect(const AppEntryList &entries);
 
     // For each category that has tools, in the table's order: its category
@@ -69,5 +70,6 @@ public:
 
 private:
     QStringList m_desktops;
+    mutable InstalledTools m_installed;
     std::array<AppEntryList, CategoryCount> m_tools;
 };

@@ -1,7 +1,7 @@
 #include "categorylistwidget.h"
 
 #include "accessiblelist.h"
-#include "installedtool.h"
+#include "installedtools.h"
 #include "listbackground.h"
 #include "zemdpi.h"
 #include "zemicon.h"
@@ -87,6 +87,7 @@ void CategoryListWidget::readFacts(const QString &lang)
     const QString commentKey = QStringLiteral("Comment[%1]").arg(lang);
     const QString groupKey = QStringLiteral("X-SuSE-YaST-Group");
 
+    InstalledTools installed;
     m_facts.clear();
     m_facts.reserve(m_entries.size());
     for (const AppEntry &entry : qAsConst(m_entries)) {
@@ -105,7 +106,7 @@ void CategoryListWidget::readFacts(const QString &lang)
             facts.own = entry.value(QStringLiteral("Exec")).toString().startsWith(QLatin1String("zempanel"));
             // A deleted entry, or one whose program is not installed, would
             // only fail when started.
-            facts.installed = isInstalledTool(entry);
+            facts.installed = installed.isInstalled(entry);
             facts.groups = entry.value(groupKey).toString().split(QLatin1Char(';'), Qt::KeepEmptyParts);
         }
         m_facts.append(facts);
