@@ -28,8 +28,9 @@
 #include <unistd.h>
 
 // The primary listens on a Unix stream socket in the private folder.  A
-// message is a frame: the UTF-8 text's length (32 bits, big-endian), then the
-// text; the primary answers a whole frame with one acknowledgement byte and
+// message is a frame (readSingleInstanceFrame): the payload's length (32
+// bits, big-endian), then the payload, the UTF-8 text and the sender's launch
+// context; the primary answers a whole frame with one acknowledgement byte and
 // closes the connection.  It never blocks on a client: it reads what has
 // arrived, drops a frame longer than MaxMessageSize and a connection open
 // longer than ConnectionTimeoutMs, and keeps at most MaxConnections (a new
@@ -291,23 +292,19 @@ void QtSingleApplication::Private::acceptConnections(QtSingleApplication *q)
 
 void QtSingleApplication::Private::readMessage(QtSingleApplication *q, Connection *connection)
 {
-    // Only what the frame needs is read: the header, then its text.
+    // Only what the frame needs is read: the header, then its payload.
     QByteArray &received = connection->received;
-    quint32 length = 0;
+    SingleInstanceFrame frame;
     for (;;) {
-        qint64 wanted = HeaderSize - received.size();
-        if (wanted <= 0) {
-            length = qFromBigEndian<quint32>(received.constData());
-            if (length > quint32(MaxMessageSize)) {
-                drop(connection);
-                return;
-            }
-            wanted = HeaderSize + qint64(length) - received.size();
-            if (wanted == 0)
-                break;
+        frame = readSingleInstanceFrame(received);
+        if (frame.status == SingleInstanceFrame::Complete)
+            break;
+        if (frame.status == SingleInstanceFrame::Invalid) {
+            drop(connection);
+            return;
         }
         char buffer[4096];
-        const size_t asked = size_t(qMin<qint64>(wanted, sizeof buffer));
+        const size_t asked = size_t(qMin<qint64>(frame.missing, sizeof buffer));
         const size_t n = readFully(connection->fd, buffer, asked);
         received.append(buffer, int(n));
         if (n == asked)
@@ -318,14 +315,13 @@ void QtSingleApplication::Private::readMessage(QtSingleApplication *q, Connectio
         return;
     }
 
-    const QString message = QString::fromUtf8(received.constData() + HeaderSize, int(length));
     // One byte into a fresh socket's empty buffer: never blocks.
     (void)::send(connection->fd, &AckByte, 1, MSG_NOSIGNAL | MSG_DONTWAIT);
     drop(connection);
 
-    emit q->messageReceived(message);
+    emit q->messageReceived(frame.message);
     if (activateOnMessage)
-        q->activateWindow();
+        q->activateWindow(frame.context);
 }
 
 void QtSingleApplication::Private::drop(Connection *connection)
@@ -401,8 +397,8 @@ bool QtSingleApplication::sendMessage(const QString &message, int timeout)
 {
     if (!d->running)
         return false;
-    const QByteArray payload = message.toUtf8();
-    if (payload.size() > MaxMessageSize)
+    const QByteArray frame = singleInstanceFrame(message, LaunchContext::ofThisStart());
+    if (frame.isEmpty())
         return false;
 
     sockaddr_un address;
@@ -426,9 +422,6 @@ bool QtSingleApplication::sendMessage(const QString &message, int timeout)
         QThread::msleep(left < 0 ? ConnectRetryMs : qMin<qint64>(ConnectRetryMs, left));
     }
 
-    QByteArray frame(HeaderSize, '\0');
-    qToBigEndian<quint32>(quint32(payload.size()), frame.data());
-    frame += payload;
     bool delivered = false;
     qint64 written = 0;
     while (written < frame.size()) {
@@ -468,11 +461,48 @@ QWidget *QtSingleApplication::activationWindow() const
 
 void QtSingleApplication::activateWindow()
 {
-    QWidget *window = d->window;
-    if (!window)
-        return;
-    window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
-    window->show();
-    window->raise();
-    window->activateWindow();
+    activateWindow(LaunchContext());
+}
+
+void QtSingleApplication::activateWindow(const LaunchContext &context)
+{
+    context.activate(d->window);
+}
+
+SingleInstanceFrame readSingleInstanceFrame(const QByteArray &received)
+{
+    SingleInstanceFrame frame;
+    if (received.size() < HeaderSize) {
+        frame.missing = HeaderSize - received.size();
+        return frame;
+    }
+    const quint32 length = qFromBigEndian<quint32>(received.constData());
+    if (length > quint32(MaxMessageSize) || received.size() > HeaderSize + qint64(length)) {
+        frame.status = SingleInstanceFrame::Invalid;
+        return frame;
+    }
+    frame.missing = HeaderSize + qint64(length) - received.size();
+    if (frame.missing > 0)
+        return frame;
+
+    frame.status = SingleInstanceFrame::Complete;
+    const QByteArray payload = received.mid(HeaderSize);
+    const int end = payload.indexOf('\0');
+    frame.message = QString::fromUtf8(payload.left(end < 0 ? payload.size() : end));
+    if (end >= 0)
+        frame.context = LaunchContext::decode(payload.mid(end + 1));
+    return frame;
+}
+
+QByteArray singleInstanceFrame(const QString &message, const LaunchContext &context)
+{
+    QByteArray payload = message.toUtf8();
+    const QByteArray extra = context.encode();
+    if (!extra.isEmpty())
+        payload += '\0' + extra;
+    if (payload.size() > MaxMessageSize)
+        return QByteArray();
+    QByteArray frame(HeaderSize, '\0');
+    qToBigEndian<quint32>(quint32(payload.size()), frame.data());
+    return frame + payload;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "launchcontext.h"
+
 #include <QApplication>
 #include <QPointer>
 
@@ -21,8 +23,10 @@ public:
     // True when another process of this user is the primary.
     bool isRunning() const;
 
-    // Sends `message` to the primary; false when it could not be delivered
-    // within `timeout` milliseconds.  Always false in the primary itself.
+    // Sends `message` to the primary, with this start's launch context, so
+    // that the activation window may come forward; false when it could not
+    // be delivered within `timeout` milliseconds.  Always false in the
+    // primary itself.
     bool sendMessage(const QString &message, int timeout = 5000);
 
     // The identifier shared by every start of this program by this user.
@@ -35,6 +39,11 @@ public:
 
 public Q_SLOTS:
     void activateWindow();
+
+public:
+    // As activateWindow(), with what the start that sent the message was
+    // launched with.
+    void activateWindow(const LaunchContext &context);
 
 Q_SIGNALS:
     void messageReceived(const QString &message);
@@ -54,3 +63,22 @@ private:
 // application passes $XDG_RUNTIME_DIR, "/tmp" and the home folder.
 QString singleInstanceRuntimeDir(const QString &xdgRuntimeDir, const QString &tmpRoot,
                                  const QString &homeDir);
+
+// What the primary makes of the bytes a client has sent so far.  A frame is
+// the length of its payload as a 32-bit big-endian number, then the payload:
+// the message in UTF-8, then, when the sender has one, a NUL and its launch
+// context (LaunchContext::encode).  A primary that knows nothing of the
+// context takes the whole payload for the message, and one that does takes a
+// payload without a NUL for a message without context.
+struct SingleInstanceFrame
+{
+    enum Status { Incomplete, Complete, Invalid };
+    Status status = Incomplete;
+    qint64 missing = 0;            // bytes still to read while incomplete
+    QString message;
+    LaunchContext context;
+};
+SingleInstanceFrame readSingleInstanceFrame(const QByteArray &received);
+
+// The frame that carries `message` and `context`; empty when it is too long.
+QByteArray singleInstanceFrame(const QString &message, const LaunchContext &context);

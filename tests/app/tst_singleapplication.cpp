@@ -83,6 +83,11 @@ private Q_SLOTS:
     void hostileClients_data();
     void hostileClients();
 
+    void frames_data();
+    void frames();
+    void launchContextTravels_data();
+    void launchContextTravels();
+
 private:
     // A primary started in the private runtime folder, checked to be up.
     std::unique_ptr<Peer> startPrimary();
@@ -382,6 +387,135 @@ void TestSingleApplication::hostileClients()
     // None of it was taken for a message.
     QCOMPARE(primary->waitForLine("message ", 0, 3), QByteArray());
     QCOMPARE(primary->waitForLine("message ", 0, 1), QByteArray("message raise minimized=0 visible=1"));
+}
+
+namespace {
+
+// The bytes of a string literal, NULs included.
+template<int N>
+QByteArray bytes(const char (&text)[N])
+{
+    return QByteArray(text, N - 1);
+}
+
+QByteArray frameOf(const QByteArray &payload)
+{
+    QByteArray header(4, '\0');
+    qToBigEndian<quint32>(quint32(payload.size()), header.data());
+    return header + payload;
+}
+
+} // namespace
+
+void TestSingleApplication::frames_data()
+{
+    // What the primary reads from the bytes a client has sent so far.
+    QTest::addColumn<QByteArray>("received");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<qint64>("missing");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QByteArray>("startupId");
+    QTest::addColumn<uint>("launchTime");
+    QTest::addColumn<QByteArray>("token");
+
+    const int incomplete = SingleInstanceFrame::Incomplete;
+    const int complete = SingleInstanceFrame::Complete;
+    const int invalid = SingleInstanceFrame::Invalid;
+    const QByteArray none;
+
+    QTest::newRow("nothing yet") << QByteArray() << incomplete << qint64(4) << "" << none << 0u << none;
+    QTest::newRow("half a header") << bytes("\0\0") << incomplete << qint64(2) << "" << none << 0u << none;
+    QTest::newRow("header only") << frameOf("raise").left(4) << incomplete << qint64(5) << "" << none << 0u << none;
+    QTest::newRow("part of the text") << frameOf("raise").left(7) << incomplete << qint64(2) << "" << none << 0u
+                                      << none;
+    // What every earlier version sends, and what a start without context sends.
+    QTest::newRow("message alone") << frameOf("raise") << complete << qint64(0) << "raise" << none << 0u << none;
+    QTest::newRow("empty message") << frameOf("") << complete << qint64(0) << "" << none << 0u << none;
+    QTest::newRow("startup id with a time")
+        << frameOf(bytes("raise\0startup-id=launcher-1-host_TIME4242\n")) << complete << qint64(0)
+        << "raise" << QByteArray("launcher-1-host_TIME4242") << 4242u << none;
+    QTest::newRow("startup id without a time, server time")
+        << frameOf(bytes("raise\0startup-id=launcher-2\nuser-time=77\n")) << complete << qint64(0)
+        << "raise" << QByteArray("launcher-2") << 77u << none;
+    QTest::newRow("server time only") << frameOf(bytes("raise\0user-time=4294967295\n")) << complete
+                                      << qint64(0) << "raise" << none << 4294967295u << none;
+    QTest::newRow("activation token") << frameOf(bytes("raise\0activation-token=0a1b2c\n")) << complete
+                                      << qint64(0) << "raise" << none << 0u << QByteArray("0a1b2c");
+    QTest::newRow("unknown, empty and broken lines skipped")
+        << frameOf(bytes("raise\0colour=blue\n=x\nstartup-id=with space\nuser-time=-5\n"
+                              "user-time=12abc\nactivation-token=\x01\n\nactivation-token=ok\nnoequals"))
+        << complete << qint64(0) << "raise" << none << 0u << QByteArray("ok");
+    QTest::newRow("UTF-8 message") << frameOf("h\xc3\xa9") << complete << qint64(0) << QString::fromUtf8("h\xc3\xa9")
+                                   << none << 0u << none;
+    QTest::newRow("longest frame") << frameOf(QByteArray(64 * 1024, 'a')) << complete << qint64(0)
+                                   << QString(64 * 1024, QLatin1Char('a')) << none << 0u << none;
+    QTest::newRow("too long") << QByteArray::fromHex("00010001") << invalid << qint64(0) << "" << none << 0u << none;
+    QTest::newRow("length with the top bit") << QByteArray::fromHex("80000005") + "raise" << invalid << qint64(0)
+                                             << "" << none << 0u << none;
+    QTest::newRow("more than the frame") << frameOf("raise") + "x" << invalid << qint64(0) << "" << none << 0u
+                                         << none;
+}
+
+void TestSingleApplication::frames()
+{
+    QFETCH(QByteArray, received);
+    QFETCH(int, status);
+    QFETCH(qint64, missing);
+    QFETCH(QString, message);
+    QFETCH(QByteArray, startupId);
+    QFETCH(uint, launchTime);
+    QFETCH(QByteArray, token);
+
+    const SingleInstanceFrame frame = readSingleInstanceFrame(received);
+    QCOMPARE(int(frame.status), status);
+    if (status == SingleInstanceFrame::Incomplete)
+        QCOMPARE(frame.missing, missing);
+    QCOMPARE(frame.message, message);
+    QCOMPARE(frame.context.startupId, startupId);
+    QCOMPARE(frame.context.launchTime(), launchTime);
+    QCOMPARE(frame.context.activationToken, token);
+}
+
+void TestSingleApplication::launchContextTravels_data()
+{
+    QTest::addColumn<QByteArray>("startupId");
+    QTest::addColumn<uint>("userTime");
+    QTest::addColumn<QByteArray>("token");
+    QTest::addColumn<bool>("plain");
+
+    QTest::newRow("none") << QByteArray() << 0u << QByteArray() << true;
+    QTest::newRow("startup id") << QByteArray("kwin-5-host-zempanel_TIME9") << 0u << QByteArray() << false;
+    QTest::newRow("server time") << QByteArray() << 123456u << QByteArray() << false;
+    QTest::newRow("token") << QByteArray() << 0u << QByteArray("tok:en/1") << false;
+}
+
+// The frame a later start sends: the message, then its context after a NUL,
+// all of it covered by the length, so that a primary that takes the whole
+// payload for the message still reads one frame and raises.
+void TestSingleApplication::launchContextTravels()
+{
+    QFETCH(QByteArray, startupId);
+    QFETCH(uint, userTime);
+    QFETCH(QByteArray, token);
+    QFETCH(bool, plain);
+
+    LaunchContext context;
+    context.startupId = startupId;
+    context.userTime = userTime;
+    context.activationToken = token;
+    const QByteArray sent = singleInstanceFrame(QStringLiteral("raise"), context);
+    QCOMPARE(qFromBigEndian<quint32>(sent.constData()), quint32(sent.size() - 4));
+    QVERIFY(sent.mid(4).startsWith(plain ? QByteArray("raise") : bytes("raise\0")));
+    if (plain)
+        QCOMPARE(sent, frameOf("raise"));
+
+    const SingleInstanceFrame frame = readSingleInstanceFrame(sent);
+    QCOMPARE(int(frame.status), int(SingleInstanceFrame::Complete));
+    QCOMPARE(frame.message, QStringLiteral("raise"));
+    QCOMPARE(frame.context.startupId, startupId);
+    QCOMPARE(frame.context.userTime, userTime);
+    QCOMPARE(frame.context.activationToken, token);
+    QCOMPARE(frame.context.isEmpty(), plain);
 }
 
 QTEST_MAIN(TestSingleApplication)

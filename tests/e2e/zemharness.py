@@ -1,15 +1,15 @@
 """Drives the real zempanel binary the way a user does.
 
-Every run gets a private X server (Xvfb, 1920x1080x24) with the openbox window
-manager, a temporary HOME, XDG_CONFIG_HOME and XDG_RUNTIME_DIR, and a private
-mount namespace in which the two fixed catalogue folders,
+Every run gets a private X server (Xvfb, 1920x1080x24) with a window manager
+(openbox unless the scenario asks for another), a temporary HOME,
+XDG_CONFIG_HOME and XDG_RUNTIME_DIR, and a private mount namespace in which the two fixed catalogue folders,
 /usr/share/applications and /var/lib/dpkg/info, are fixture trees bound over
 the real ones.  The mounts vanish with the namespace; every process started
 here is ended by its id when the session closes, and is killed by the kernel
 should this script die first.
 
 Only the Python standard library and the X tools of scripts/install-deps are
-used: xdotool, xwininfo, xprop, ImageMagick's import.
+used: xdotool, xwininfo, xprop, ImageMagick's import, and the window managers.
 """
 
 import contextlib
@@ -27,6 +27,17 @@ SKIP_RETURN_CODE = 77
 SCREEN_WIDTH, SCREEN_HEIGHT = 1920, 1080
 WINDOW_TITLE = "Control center"
 AT_SPI_BUS_LAUNCHER = "/usr/libexec/at-spi-bus-launcher"
+
+# How each window manager is started on the session's display.  Each gets the
+# session's empty HOME, so it runs with its default settings (kwin_x11's focus
+# stealing prevention at Low, say); none needs a session bus but xfwm4, whose
+# settings daemon is started by the bus of its own it is given.
+WINDOW_MANAGERS = {
+    "openbox": (["openbox", "--sm-disable"], {}),
+    "kwin_x11": (["kwin_x11", "--replace"], {"KWIN_COMPOSE": "N"}),
+    "metacity": (["metacity", "--replace"], {"GSETTINGS_BACKEND": "memory"}),
+    "xfwm4": (["xfwm4", "--replace", "--compositor=off"], {}),
+}
 
 
 class Failure(Exception):
@@ -146,7 +157,7 @@ class Session:
     """A private desktop for the program; use it as a context manager."""
 
     def __init__(self, binary, applications, dpkg_info, name="e2e",
-                 window_manager=True, keep_dir=None):
+                 window_manager="openbox", keep_dir=None):
         self.binary = os.path.abspath(binary)
         self.applications = os.path.abspath(applications)
         self.dpkg_info = os.path.abspath(dpkg_info)
@@ -155,7 +166,7 @@ class Session:
         self.keep_dir = keep_dir or os.getcwd()
         self.apps = []
         self.others = []
-        self.xvfb = self.openbox = None
+        self.xvfb = self.wm = self.bus = None
         self.last_image = None
         self.tmp = None
 
@@ -200,7 +211,8 @@ class Session:
             _end(app.proc)
         for proc in reversed(self.others):
             _end(proc)
-        _end(self.openbox)
+        _end(self.wm)
+        _end(self.bus)
         _end(self.xvfb)
         if self.tmp:
             shutil.rmtree(self.tmp, ignore_errors=True)
@@ -249,13 +261,30 @@ class Session:
                 os.close(write_end)
         self.display = ":" + number.decode().strip()
         if self.window_manager:
-            if shutil.which("openbox") is None:
-                raise Failure("openbox is not installed (scripts/install-deps)")
-            self.openbox = self._popen(["openbox", "--sm-disable"], "openbox.log")
+            wm = self.window_manager
+            argv, extra = WINDOW_MANAGERS[wm]
+            if shutil.which(argv[0]) is None:
+                raise Failure("%s is not installed (scripts/install-deps)" % argv[0])
+            env = self.env(**extra)
+            if wm == "xfwm4":
+                env["DBUS_SESSION_BUS_ADDRESS"] = self._start_bus()
+            self.wm = self._popen(argv, "%s.log" % wm, env=env)
             self.poll(lambda: "window id" in self.x("xprop", "-root",
                                                     "_NET_SUPPORTING_WM_CHECK",
-                                                    check=False),
-                      10, "openbox did not take the display")
+                                                    check=False)
+                      or self.wm.poll() is not None,
+                      20, "%s did not take the display" % wm)
+            if self.wm.poll() is not None:
+                raise Failure("%s ended at once: %s" % (wm, self._log("%s.log" % wm)))
+
+    def _start_bus(self):
+        """A session bus of the session's own; its address."""
+        address = "unix:path=" + os.path.join(self.runtime, "bus")
+        self.bus = self._popen(["dbus-daemon", "--session", "--nofork", "--nopidfile",
+                                "--address=" + address], "dbus.log")
+        self.poll(lambda: os.path.exists(os.path.join(self.runtime, "bus")), 10,
+                  lambda: "the session bus did not start: %s" % self._log("dbus.log"))
+        return address
 
     def accessibility_bus(self):
         """Starts a private session bus with the accessibility bus behind
@@ -372,6 +401,33 @@ class Session:
             f.write(text)
         os.chmod(path, 0o755)
         return path
+
+    def end(self, app):
+        """Ends a start of the program (or a helper) before the session does."""
+        _end(app.proc)
+
+    def start_helper(self, argv, **extra_env):
+        """Starts another program on the display, ended with the session."""
+        proc = self._popen(argv, "%s.log" % os.path.basename(argv[0]), env=self.env(**extra_env))
+        self.others.append(proc)
+        return proc
+
+    def window_of(self, proc, title, timeout=15):
+        """The id of the visible window titled `title` of a helper."""
+        def find():
+            if proc.poll() is not None:
+                raise Failure("%s ended (status %s) before showing its window"
+                              % (title, proc.returncode))
+            ids = self.x("xdotool", "search", "--onlyvisible", "--name", "^%s$" % title,
+                         check=False).split()
+            return ids[0] if ids else None
+        return self.poll(find, timeout, "no visible window titled \"%s\" within %d s"
+                         % (title, timeout))
+
+    def stacking(self):
+        """The ids of the managed windows, bottom first, as decimal strings."""
+        out = self.x("xprop", "-root", "_NET_CLIENT_LIST_STACKING", check=False)
+        return [str(int(w.strip(), 16)) for w in out.partition("#")[2].split(",") if w.strip()]
 
     def settings_path(self):
         return os.path.join(self.config, "zem", "zempanel.conf")

@@ -1,0 +1,168 @@
+#!/usr/bin/env python3
+"""End-to-end scenarios of the real zempanel binary on other desktops.
+
+    desktops.py BINARY SOURCE_DIR SCENARIO
+
+The fixture catalogue of e2e.py, under other X window managers than openbox
+(raise_WM) and on a Wayland compositor (wayland, waylandsession.py).
+"""
+
+import os
+import sys
+import time
+
+sys.dont_write_bytecode = True  # keep the source tree clean
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from e2e import close_with_esc, first_icon, stored_state  # noqa: E402
+from waylandsession import WaylandSession  # noqa: E402
+from zemharness import Failure, Session, run_scenarios  # noqa: E402
+
+
+def session(binary, source, name, **kw):
+    fixtures = os.path.join(source, "tests", "e2e", "fixtures")
+    return Session(binary, os.path.join(fixtures, "applications"),
+                   os.path.join(fixtures, "dpkg-info"), name=name, **kw)
+
+
+OTHER_TITLE = "Some other program"
+
+
+def scenario_raise(window_manager):
+    """A second start brings the first window forward under `window_manager`
+    after the user typed into another program's window: once with the first
+    window behind that one, once with it minimised.  Window managers that
+    prevent focus stealing let it come only when the request carries a time
+    newer than that input."""
+    def run(binary, source):
+        with session(binary, source, "e2e-raise-" + window_manager,
+                     window_manager=window_manager) as s:
+            first = s.start()
+            wid = s.window(first)
+            s.layout(wid)
+            # A real toolkit's window: it stamps the user's input in it
+            # (_NET_WM_USER_TIME), as the window manager expects.
+            other = s.start_helper(["zenity", "--entry", "--title", OTHER_TITLE,
+                                    "--text", "Type here"],
+                                   GSETTINGS_BACKEND="memory", GTK_A11Y="none")
+            owid = s.window_of(other, OTHER_TITLE)
+            failures = []
+            for case in ("behind another window", "minimised"):
+                if case == "minimised":
+                    s.activate(wid)
+                    s.x("xdotool", "windowminimize", "--sync", wid)
+                    s.poll(lambda: s.map_state(wid) != "IsViewable", 5,
+                           "xdotool windowminimize left the window viewable")
+                s.activate(owid)
+                s.type_text("typed")
+                time.sleep(0.3)
+                if s.active_window() != owid:
+                    raise Failure("typing went to window %s, not to the other program's "
+                                  "%s" % (s.active_window(), owid))
+
+                second = s.start()
+                status = second.wait_exit(6, "the second start")
+                if status != 1:
+                    raise Failure("the second start exited with status %d, not 1; its "
+                                  "output:\n%s" % (status, second.output()))
+
+                def state():
+                    stack = s.stacking()
+                    return ("map state %s, %s, active window %s (ours %s, the other %s), "
+                            "stacking bottom first %s"
+                            % (s.map_state(wid), s.net_wm_state(wid) or "no _NET_WM_STATE",
+                               s.active_window() or "none", wid, owid, stack))
+
+                def forward():
+                    stack = s.stacking()
+                    return (s.map_state(wid) == "IsViewable"
+                            and "_NET_WM_STATE_HIDDEN" not in s.net_wm_state(wid)
+                            and "_NET_WM_STATE_DEMANDS_ATTENTION" not in s.net_wm_state(wid)
+                            and s.active_window() == wid
+                            and wid in stack and owid in stack
+                            and stack.index(wid) > stack.index(owid))
+                try:
+                    s.poll(forward, 5, "", interval=0.1)
+                    print("%s, %s: in front and active" % (window_manager, case))
+                except Failure:
+                    failures.append("%s, %s: after the second start the first window is "
+                                    "not in front and active: %s"
+                                    % (window_manager, case, state()))
+            if failures:
+                raise Failure("\n".join(failures))
+            close_with_esc(s, first, wid)
+    return run
+
+
+def scenario_wayland(binary, source):
+    """On a Wayland compositor (sway) the window shows, filters what is typed
+    into its filter field, comes forward for a later start with a launcher's
+    activation token, and closes on Esc."""
+    fixtures = os.path.join(source, "tests", "e2e", "fixtures")
+    launcher = os.environ.get("ZEM_WAYLAND_LAUNCHER") or os.path.join(
+        os.path.dirname(os.path.abspath(binary)), "tests", "e2e", "wayland_launcher")
+    with WaylandSession(binary, os.path.join(fixtures, "applications"),
+                        os.path.join(fixtures, "dpkg-info"), name="e2e-wayland") as s:
+        first = s.start()
+        wid = s.window(first)
+        lay = s.layout(wid)
+        first_icon(s, lay, "category System, first row, should show Marker Tool")
+        rows = s.poll(lambda: (lambda r: r if len(r) == 3 else None)(s.category_rows(lay)),
+                      10, lambda: "the category list should show 3 rows; painted rows: %s"
+                      % s.category_rows(lay), interval=0.2)
+
+        # Tab leads from the category list to the filter field.
+        s.activate(wid)
+        s.key("Tab")
+        s.type_text("printer")
+        s.poll(lambda: len(s.category_rows(lay)) == 1 and s.icon_box(lay, column=1) is None
+               and s.icon_box(lay) is not None, 10,
+               lambda: "typing \"printer\" into the filter left %d category rows (expected "
+               "1, Hardware, with the one tool Printer); before: %s"
+               % (len(s.category_rows(lay)), rows), interval=0.2)
+
+        # A later start from a launcher that holds the focus and hands on an
+        # activation token: sway's "smart" policy focuses the window it is for
+        # when it is on a visible workspace, its default marks it urgent.
+        failures = []
+        for policy, wanted in (("urgent", "urgent"), ("smart", "focused")):
+            s.swaymsg("focus_on_window_activation", policy)
+            second = s.start_command([launcher, binary])
+            said = s.poll(lambda: "exit " in second.output() and second.output(), 15,
+                          lambda: "the launcher did not see the second start end: %s"
+                          % second.output())
+            if "token " not in said:
+                raise Failure("sway gave the launcher no activation token: %s" % said)
+            if "exit 1" not in said:
+                raise Failure("the second start did not exit with status 1: %s" % said)
+
+            def forward():
+                node = s.view(wid)
+                return node is not None and bool(node.get(wanted))
+            try:
+                s.poll(forward, 5, "", interval=0.1)
+                print("focus_on_window_activation %s: the first window is %s" % (policy, wanted))
+            except Failure:
+                failures.append("with focus_on_window_activation %s, after a second start "
+                                "with an activation token the first window is not %s: %s"
+                                % (policy, wanted, s.describe()))
+            s.end(second)
+        if failures:
+            raise Failure("\n".join(failures))
+
+        s.key("Escape")
+        status = first.wait_exit(5)
+        if status != 0:
+            raise Failure("Esc ended zempanel with status %d, not 0" % status)
+        stored_state(s, "WindowState")
+
+
+SCENARIOS = {
+    "raise_openbox": scenario_raise("openbox"),
+    "raise_kwin_x11": scenario_raise("kwin_x11"),
+    "raise_metacity": scenario_raise("metacity"),
+    "raise_xfwm4": scenario_raise("xfwm4"),
+    "wayland": scenario_wayland,
+}
+
+if __name__ == "__main__":
+    sys.exit(run_scenarios(SCENARIOS, sys.argv))
