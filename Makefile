@@ -1,4 +1,5 @@
-# make run    installs what is missing, builds, opens the Control center
+# make run    installs what is missing, builds the program alone, opens the
+#             Control center
 # make check  installs what is missing, builds, runs every test, then again
 #             built with the sanitizers, then each fuzz harness for 15 s
 # make fuzz   runs each fuzz harness for FUZZ_SECONDS (default 60)
@@ -25,7 +26,7 @@ SANITIZER_ENV = \
 	LSAN_OPTIONS=suppressions=$(CURDIR)/tests/sanitizers/lsan.supp:print_suppressions=0 \
 	UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1:abort_on_error=1
 
-.PHONY: all deps build run check clean screenshots deb \
+.PHONY: all deps build program run check clean screenshots deb \
         sanitize-build check-sanitize fuzz-build fuzz bench
 
 all: build
@@ -37,7 +38,17 @@ build: deps
 	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 	@cmake --build $(BUILD) -j $(JOBS) -- --no-print-directory
 
-run: build
+# The program and its translations, no tests: what make run and make
+# screenshots need.  The compiler's output goes to a log, shown when the
+# build fails.
+PROGRAM_LOG = $(BUILD)/program-build.log
+program: deps
+	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+	@echo "Building zempanel in $(BUILD)/ (the log: $(PROGRAM_LOG))"
+	@cmake --build $(BUILD) -j $(JOBS) --target zempanel translations -- --no-print-directory \
+	    >$(PROGRAM_LOG) 2>&1 || { tail -n 40 $(PROGRAM_LOG); echo "The build failed."; exit 1; }
+
+run: program
 	@scripts/run $(BUILD)/zempanel
 
 check: build deb
@@ -80,7 +91,7 @@ deb: deps
 	@scripts/build-deb $(BUILD)
 	@lintian --fail-on error,warning $(BUILD)/zempanel_*.deb
 
-screenshots: build
+screenshots: program
 	@scripts/screenshots $(BUILD)
 
 # make bench  builds in Release, generates the two workloads once, runs the

@@ -536,20 +536,22 @@ class Session:
 
     # -- finding the panes on the screen -------------------------------------
 
-    def layout(self, wid, timeout=10, mirrored=False, scale=1):
+    def layout(self, wid, timeout=10, mirrored=False, scale=1, scan_at=60):
         """Finds the category list, the splitter handle and the entry list.
 
         mirrored: the window is laid out right to left, the category list on
         the right; the scan runs in the mirror image and the coordinates it
-        gives back are the screen's.
+        gives back are the screen's.  scan_at: the height of the scan's row,
+        in per cent of the window's.
 
         scale: the program's QT_SCALE_FACTOR, which scales the margin too.
 
         Both lists are painted in one flat colour (the palette's Midlight)
         on the window's background; the entry list reaches to the window's
         right edge less the splitter's 8 pixel margin.  The scan runs along
-        a row at 60 % of the window's height, below the icons of a small
-        catalogue.  Retries until the window has been painted."""
+        a row at 60 % of the window's height unless told otherwise, below the
+        icons of a small catalogue.  Retries until the window has been
+        painted."""
         last = ["nothing painted"]
 
         def scan():
@@ -563,7 +565,7 @@ class Session:
                 last[0] = "window %dx%d+%d+%d is not wholly on the screen" % (
                     width, height, left, top)
                 return None
-            y = top + height * 6 // 10
+            y = top + height * scan_at // 100
             margin = 8 * scale
             x = left + width - margin - 3
             flat = img.pixel(x, y)
