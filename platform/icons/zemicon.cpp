@@ -1,5 +1,6 @@
 #include "zemicon.h"
 
+#include "zemicondiskcache.h"
 #include "zemthemeiconengine.h"
 #include "zemthemeicons.h"
 
@@ -183,6 +184,9 @@ void ZemIcon::preload(const QList<QIcon> &icons, const QSize &size)
     const IconsByName &c = iconsByName();
     if (c.engines.isEmpty())
         return;
+    // The window's icons are being read: what the disk cache holds of images
+    // that have gone is cleared away once the start is over.
+    ZemIconDiskCache::pruneUserCacheLater();
     auto *app = qobject_cast<QGuiApplication *>(QCoreApplication::instance());
     const qreal ratio = app && QCoreApplication::testAttribute(Qt::AA_UseHighDpiPixmaps)
                             ? app->devicePixelRatio()

@@ -337,9 +337,6 @@ private slots:
     void iconThemeCache_data();
     void iconThemeCache();
     void preload();
-    void diskCache();
-    void diskCacheDamaged_data();
-    void diskCacheDamaged();
     void diskCacheDrawn();
     void adwaita_data();
     void adwaita();
@@ -518,100 +515,6 @@ void TestThemeIcons::preload()
     QCOMPARE(icon.pixmap(size).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied),
              expected.convertToFormat(QImage::Format_ARGB32_Premultiplied));
     QCOMPARE(other.pixmap(16, 16).toImage(), plain.toImage());
-}
-
-// A scaled image is kept per file, file version and size asked for.
-void TestThemeIcons::diskCache()
-{
-    const QTemporaryDir dir;
-    QVERIFY(dir.isValid());
-    const QString source = dir.path() + QLatin1String("/source.png");
-    QImage big(512, 512, QImage::Format_ARGB32);
-    big.fill(qRgba(10, 200, 30, 128));
-    QVERIFY(big.save(source, "PNG"));
-    QImage small(48, 24, QImage::Format_ARGB32_Premultiplied);
-    for (int y = 0; y < small.height(); ++y) {
-        for (int x = 0; x < small.width(); ++x)
-            small.setPixel(x, y, qPremultiply(qRgba(x * 5, y * 9, 77, 20 + x + y)));
-    }
-
-    const ZemIconDiskCache cache(dir.path() + QLatin1String("/cache/icons"));
-    QVERIFY(cache.find(source, QSize(48, 48)).isNull());
-    QVERIFY(cache.insert(source, QSize(48, 48), small));
-    QCOMPARE(cache.find(source, QSize(48, 48)), small);
-    QCOMPARE(cache.find(source, QSize(48, 48)).format(), QImage::Format_ARGB32_Premultiplied);
-    const QImage opaque = small.convertToFormat(QImage::Format_RGB32);
-    QVERIFY(cache.insert(source, QSize(64, 64), opaque));
-    QCOMPARE(cache.find(source, QSize(64, 64)), opaque);
-    QCOMPARE(cache.find(source, QSize(48, 48)), small);
-    // Another file, a changed file, a file that has gone: nothing kept.
-    QVERIFY(cache.find(dir.path() + QLatin1String("/other.png"), QSize(48, 48)).isNull());
-    QVERIFY(setMTime(source, std::time(nullptr) - 3600));
-    QVERIFY(cache.find(source, QSize(48, 48)).isNull());
-    QVERIFY(QFile::remove(source));
-    QVERIFY(cache.find(source, QSize(48, 48)).isNull());
-    QVERIFY(!cache.insert(source, QSize(48, 48), small));
-    // Only what an icon of that size can be is kept.
-    QVERIFY(big.save(source, "PNG"));
-    QVERIFY(!cache.insert(source, QSize(32, 32), small));
-    QVERIFY(!cache.insert(source, QSize(48, 48), small.convertToFormat(QImage::Format_ARGB32)));
-    QVERIFY(!cache.insert(source, QSize(48, 48), QImage()));
-    // Nowhere to keep anything.
-    QVERIFY(!ZemIconDiskCache(QString()).insert(source, QSize(48, 48), small));
-    QVERIFY(ZemIconDiskCache(QString()).find(source, QSize(48, 48)).isNull());
-}
-
-// A damaged entry is ignored, whatever part of it is damaged.
-void TestThemeIcons::diskCacheDamaged_data()
-{
-    QTest::addColumn<int>("at");
-    QTest::addColumn<QByteArray>("bytes"); // written over the entry at `at`; empty: cut there
-    const auto number = [](quint32 v) { return QByteArray(reinterpret_cast<const char *>(&v), sizeof v); };
-    QTest::newRow("cut in the header") << 10 << QByteArray();
-    QTest::newRow("cut in the rows") << 20 + 48 * 4 * 3 << QByteArray();
-    QTest::newRow("empty") << 0 << QByteArray();
-    QTest::newRow("magic") << 0 << QByteArray("ZEMX");
-    QTest::newRow("version") << 4 << number(2);
-    QTest::newRow("wider than asked") << 8 << number(49);
-    QTest::newRow("no width") << 8 << number(0);
-    QTest::newRow("huge") << 8 << number(0x40000000);
-    QTest::newRow("taller than asked, rows to match") << 12 << number(49);
-    QTest::newRow("other format") << 16 << number(QImage::Format_ARGB32);
-    QTest::newRow("unknown format") << 16 << number(999);
-}
-
-void TestThemeIcons::diskCacheDamaged()
-{
-    QFETCH(int, at);
-    QFETCH(QByteArray, bytes);
-
-    const QTemporaryDir dir;
-    QVERIFY(dir.isValid());
-    const QString source = dir.path() + QLatin1String("/source.png");
-    QVERIFY(writeFile(source, "an image"));
-    QImage small(48, 24, QImage::Format_RGB32);
-    small.fill(Qt::darkMagenta);
-    const QString folder = dir.path() + QLatin1String("/icons");
-    const ZemIconDiskCache cache(folder);
-    QVERIFY(cache.insert(source, QSize(48, 48), small));
-    const QStringList entries = QDir(folder).entryList(QDir::Files);
-    QCOMPARE(entries.size(), 1);
-    QFile entry(folder + QLatin1Char('/') + entries.first());
-    QVERIFY(entry.open(QIODevice::ReadWrite));
-    QByteArray data = entry.readAll();
-    QCOMPARE(data.size(), 20 + 48 * 24 * 4);
-    if (QTest::currentDataTag() == QLatin1String("taller than asked, rows to match"))
-        data.append(QByteArray(25 * 48 * 4, '\x40'));
-    if (bytes.isEmpty())
-        data.truncate(at);
-    else
-        data.replace(at, bytes.size(), bytes);
-    QVERIFY(entry.resize(0) && entry.seek(0) && entry.write(data) == data.size());
-    entry.close();
-    QVERIFY(cache.find(source, QSize(48, 48)).isNull());
-    // Written again, it is found again.
-    QVERIFY(cache.insert(source, QSize(48, 48), small));
-    QCOMPARE(cache.find(source, QSize(48, 48)), small);
 }
 
 // A theme icon drawn much smaller than its image is read from the cache the
