@@ -30,12 +30,22 @@ double contrastRatio(const QColor &a, const QColor &b)
 
 QColor listBackground(const QPalette &palette)
 {
+    // Of the scheme's own colours that the text reads on, one that sets the
+    // lists off from the window is preferred.
     const QColor text = palette.color(QPalette::Active, QPalette::Text);
-    for (const QPalette::ColorRole role : {QPalette::Midlight, QPalette::Base}) {
+    const QColor window = palette.color(QPalette::Active, QPalette::Window);
+    QColor readable;
+    for (const QPalette::ColorRole role : {QPalette::Midlight, QPalette::Base, QPalette::AlternateBase, QPalette::Light}) {
         const QColor candidate = palette.color(QPalette::Active, role);
-        if (contrastRatio(text, candidate) >= readableContrast)
+        if (contrastRatio(text, candidate) < readableContrast)
+            continue;
+        if (candidate != window)
             return candidate;
+        if (!readable.isValid())
+            readable = candidate;
     }
+    if (readable.isValid())
+        return readable;
     const QColor black(Qt::black), white(Qt::white);
     return contrastRatio(text, black) > contrastRatio(text, white) ? black : white;
 }

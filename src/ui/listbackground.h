@@ -13,8 +13,9 @@ class QWidget;
 void setListBackground(QWidget *list);
 
 // The background the lists get under `palette`: Midlight while the text
-// reads on it (a contrast of at least 4.5 : 1), else the palette's Base,
-// else black or white, whichever the text reads better on.
+// reads on it (a contrast of at least 4.5 : 1), else the first of Base,
+// AlternateBase and Light that the text reads on, one unlike the window's
+// colour first, else black or white, whichever the text reads better on.
 QColor listBackground(const QPalette &palette);
 
 // The contrast ratio of two opaque colours by their relative luminance, from

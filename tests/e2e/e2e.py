@@ -592,6 +592,91 @@ def scenario_scaled(binary, source):
         close_with_esc(s, app, wid)
 
 
+QT5CT_COLOURS = "/usr/share/qt5ct/colors"
+
+
+def scheme_colours(name):
+    """Text, Midlight, Base and Window of a qt5ct colour scheme, as RGB
+    tuples."""
+    with open(os.path.join(QT5CT_COLOURS, name + ".conf")) as f:
+        for line in f:
+            if line.startswith("active_colors="):
+                colours = [c.strip()[3:] for c in line.split("=", 1)[1].split(",")]
+                rgb = [tuple(int(c[i:i + 2], 16) for i in (0, 2, 4)) for c in colours]
+                return {"text": rgb[6], "midlight": rgb[3], "base": rgb[9], "window": rgb[10]}
+    raise Failure("no active colours in the qt5ct scheme %s" % name)
+
+
+def contrast(a, b):
+    """The contrast ratio of two colours by their relative luminance."""
+    def luminance(rgb):
+        def linear(c):
+            c /= 255.0
+            return c / 12.92 if c <= 0.03928 else ((c + 0.055) / 1.055) ** 2.4
+        r, g, b = (linear(c) for c in rgb)
+        return 0.2126 * r + 0.7152 * g + 0.0722 * b
+    la, lb = luminance(a), luminance(b)
+    return (max(la, lb) + 0.05) / (min(la, lb) + 0.05)
+
+
+def use_scheme(s, name):
+    """Makes `name` the qt5ct colour scheme; a program running with the
+    qt5ct platform theme takes it up at once."""
+    folder = os.path.join(s.config, "qt5ct")
+    os.makedirs(folder, exist_ok=True)
+    path = os.path.join(folder, "qt5ct.conf")
+    with open(path + ".new", "w") as f:
+        f.write("[Appearance]\ncolor_scheme_path=%s/%s.conf\ncustom_palette=true\n"
+                "style=Fusion\nicon_theme=Adwaita\n" % (QT5CT_COLOURS, name))
+    os.rename(path + ".new", path)
+
+
+def scenario_schemes(binary, source):
+    """Under the qt5ct colour schemes, switched while the window is open, the
+    lists' text reads (4.5 : 1 at least) and they keep the scheme's Midlight
+    where the text reads on it."""
+    schemes = ["simple", "airy", "darker", "sand", "waves", "dusk", "ia_ora"]
+    if not all(os.path.exists(os.path.join(QT5CT_COLOURS, n + ".conf")) for n in schemes):
+        raise Failure("qt5ct's colour schemes are not installed (scripts/install-deps)")
+    with session(binary, source, "e2e-schemes") as s:
+        use_scheme(s, schemes[0])
+        app = s.start(QT_QPA_PLATFORMTHEME="qt5ct")
+        wid = s.window(app)
+        lay = s.layout(wid)
+        first_icon(s, lay, "the first category, System")
+        margin = (lay.window[0] + 3, lay.scan_y)
+        corners = ((lay.category_left + 1, lay.category_bottom - 1),
+                   (lay.entry_left + 1, lay.entry_bottom - 1))
+        for name in schemes:
+            use_scheme(s, name)
+            colours = scheme_colours(name)
+            text, midlight = colours["text"], colours["midlight"]
+            # Each scheme has a window colour of its own.
+            s.poll(lambda: s.screenshot().pixel(*margin) == colours["window"], 10,
+                   lambda: "the window did not take up the scheme %s: its margin is %s, "
+                   "not %s" % (name, s.last_image.pixel(*margin), colours["window"]),
+                   interval=0.2)
+            # Taken up once the lists are painted in a colour of the scheme,
+            # or black or white.
+            # The two lists are where they were: their background is read at
+            # their lower left corners.
+            painted = {s.last_image.pixel(x, y) for x, y in corners}
+            if len(painted) != 1:
+                raise Failure("under %s the two lists are painted in the colours %s"
+                              % (name, sorted(painted)))
+            background = painted.pop()
+            ratio = contrast(text, background)
+            print("scheme %-7s text #%02x%02x%02x on #%02x%02x%02x: %.1f : 1 (on its "
+                  "Midlight: %.1f : 1)" % ((name,) + text + background
+                                            + (ratio, contrast(text, midlight))))
+            if ratio < 4.5:
+                raise Failure("under %s the lists' text reads at %.1f : 1 only" % (name, ratio))
+            if contrast(text, midlight) >= 4.5 and background != midlight:
+                raise Failure("under %s the lists are painted %s, not the scheme's Midlight "
+                              "%s that the text reads on" % (name, background, midlight))
+        close_with_esc(s, app, wid)
+
+
 SCENARIOS = {
     "click": scenario_click,
     "keyboard": scenario_keyboard,
@@ -603,6 +688,7 @@ SCENARIOS = {
     "settings_gnome": settings_tools_on("GNOME"),
     "atspi": scenario_atspi,
     "scaled": scenario_scaled,
+    "schemes": scenario_schemes,
 }
 
 if __name__ == "__main__":

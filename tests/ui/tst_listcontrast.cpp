@@ -14,12 +14,16 @@ using namespace uitest;
 
 namespace {
 
-QPalette scheme(const char *text, const char *midlight, const char *base)
+QPalette scheme(const char *text, const char *midlight, const char *base, const char *window = "#efefef",
+                const char *light = "#ffffff", const char *alternate = "#f7f7f7")
 {
     QPalette palette = QApplication::palette();
     palette.setColor(QPalette::Text, QColor(text));
     palette.setColor(QPalette::Midlight, QColor(midlight));
     palette.setColor(QPalette::Base, QColor(base));
+    palette.setColor(QPalette::Window, QColor(window));
+    palette.setColor(QPalette::Light, QColor(light));
+    palette.setColor(QPalette::AlternateBase, QColor(alternate));
     return palette;
 }
 
@@ -57,13 +61,20 @@ void TestListContrast::readable_data()
     QTest::addColumn<QColor>("background");
 
     // Text on Midlight reads: the lists keep that look.
-    QTest::newRow("simple") << scheme("#000000", "#cbc7c4", "#ffffff") << QColor("#cbc7c4");
-    QTest::newRow("darker") << scheme("#ffffff", "#5e5c5b", "#3d3d3d") << QColor("#5e5c5b");
+    QTest::newRow("simple") << scheme("#000000", "#cbc7c4", "#ffffff", "#efebe7") << QColor("#cbc7c4");
+    QTest::newRow("darker") << scheme("#ffffff", "#5e5c5b", "#3d3d3d", "#222020") << QColor("#5e5c5b");
     // 3.2 : 1 and 3.1 : 1 on Midlight; Base reads.
-    QTest::newRow("airy") << scheme("#000000", "#5e5c5b", "#c8c8c8") << QColor("#c8c8c8");
-    QTest::newRow("waves") << scheme("#b0b0b0", "#5e5c5b", "#010b2c") << QColor("#010b2c");
+    QTest::newRow("airy") << scheme("#000000", "#5e5c5b", "#c8c8c8", "#ffffff", "#dcdcdc", "#5c5b5a")
+                          << QColor("#c8c8c8");
+    // Only the window's own colour reads.
+    QTest::newRow("waves") << scheme("#b0b0b0", "#5e5c5b", "#010b2c", "#010b2c", "#979797", "#5c5b5a")
+                           << QColor("#010b2c");
+    // Base reads but is the window's colour: Light sets the lists off.
+    QTest::newRow("sand") << scheme("#000000", "#5e5c5b", "#ffffdc", "#ffffdc", "#979797", "#ffffdc")
+                          << QColor("#979797");
     // Grey on grey everywhere: black is the one that reads.
-    QTest::newRow("grey on grey") << scheme("#777777", "#888888", "#999999") << QColor(Qt::black);
+    QTest::newRow("grey on grey") << scheme("#777777", "#888888", "#999999", "#888888", "#999999", "#999999")
+                                  << QColor(Qt::black);
 }
 
 void TestListContrast::readable()
