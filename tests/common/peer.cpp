@@ -129,6 +129,20 @@ int squatMode(int argc, char **argv)
     return app.exec();
 }
 
+// A later start: hands `message` to the primary and says whether it arrived.
+int handOver(QtSingleApplication &app, const QString &message, QTextStream &out)
+{
+    const bool sent = app.sendMessage(message, 5000);
+    out << (sent ? "true" : "false") << Qt::endl;
+    return 1;
+}
+
+void activationWindow(QtSingleApplication &app, QWidget &window)
+{
+    window.resize(200, 100);
+    app.setActivationWindow(&window, true);
+}
+
 int appMode(int argc, char **argv)
 {
     QtSingleApplication app(argc, argv, true);
@@ -136,16 +150,11 @@ int appMode(int argc, char **argv)
     const int lifetime = args.value(2, QStringLiteral("10000")).toInt();
     const QString message = args.value(3, QStringLiteral("raise"));
     QTextStream out(stdout);
-
-    if (app.isRunning()) {
-        const bool sent = app.sendMessage(message, 5000);
-        out << (sent ? "true" : "false") << Qt::endl;
-        return 1;
-    }
+    if (app.isRunning())
+        return handOver(app, message, out);
 
     QWidget window;
-    window.resize(200, 100);
-    app.setActivationWindow(&window, true);
+    activationWindow(app, window);
     window.showMinimized();
 
     // Queued, so the state is reported after the activation has run.
@@ -168,15 +177,11 @@ int primaryMode(int argc, char **argv)
 {
     QtSingleApplication app(argc, argv, true);
     QTextStream out(stdout);
-    if (app.isRunning()) {
-        const bool sent = app.sendMessage(QStringLiteral("raise"), 5000);
-        out << (sent ? "true" : "false") << Qt::endl;
-        return 1;
-    }
+    if (app.isRunning())
+        return handOver(app, QStringLiteral("raise"), out);
 
     QWidget window;
-    window.resize(200, 100);
-    app.setActivationWindow(&window, true);
+    activationWindow(app, window);
     window.show();
 
     QObject::connect(&app, &QtSingleApplication::messageReceived, &app, [&](const QString &text) {
