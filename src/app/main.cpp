@@ -3,6 +3,8 @@
 #include "mainwindow.h"
 #include "qtsingleapplication.h"
 #include "startupwork.h"
+#include "unreadablesettings.h"
+#include "xdgfolders.h"
 #include "zemicon.h"
 #include "zeminit.h"
 
@@ -12,6 +14,10 @@ int main(int argc, char **argv)
 {
     // Icons and images drawn with the screen's own pixels when it is scaled.
     QCoreApplication::setAttribute(Qt::AA_UseHighDpiPixmaps);
+    // The environment and the settings files are looked at before any
+    // thread starts: xdgfolders.h, unreadablesettings.h.
+    ignoreRelativeXdgFolders();
+    setAsideUnreadableSettings();
     // Threads and an environment switch beside the steps below: startupwork.h.
     StartupWork startupWork;
     DisplayGuard displayGuard;
@@ -40,5 +46,8 @@ int main(int argc, char **argv)
     // window is mapped.
     window.setEntries(catalogue);
     window.show();
-    return app.exec();
+    const int status = app.exec();
+    // The next start need not wait while the window stores its settings.
+    app.releaseInstance();
+    return status;
 }

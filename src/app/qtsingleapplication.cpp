@@ -374,18 +374,27 @@ QtSingleApplication::QtSingleApplication(int &argc, char **argv, bool GUIenabled
 
 QtSingleApplication::~QtSingleApplication()
 {
+    releaseInstance();
+    delete d;
+}
+
+void QtSingleApplication::releaseInstance()
+{
     // The socket goes before the lock: once the lock is free a new primary
     // may listen on the same name, and removing the file then would remove
     // its socket.
     if (d->listenFd >= 0) {
         delete d->listening;
+        d->listening = nullptr;
         ::close(d->listenFd);
         ::unlink(d->socketPath.constData());
+        d->listenFd = -1;
     }
     qDeleteAll(d->connections);
+    d->connections.clear();
     if (d->lockFd >= 0)
         releaseLock(d->lockPath, d->lockFd);
-    delete d;
+    d->lockFd = -1;
 }
 
 bool QtSingleApplication::isRunning() const

@@ -29,6 +29,10 @@ public:
     // primary itself.
     bool sendMessage(const QString &message, int timeout = 5000);
 
+    // Stops being the primary: no more messages are taken, and the next
+    // start becomes the primary.  Done by the destructor at the latest.
+    void releaseInstance();
+
     // The identifier shared by every start of this program by this user.
     QString id() const;
 

@@ -10,8 +10,11 @@
 #include <QApplication>
 #include <QDesktopWidget>
 #include <QDialogButtonBox>
+#include <QDir>
+#include <QFileInfo>
 #include <QKeySequence>
 #include <QLineEdit>
+#include <QLockFile>
 #include <QPushButton>
 #include <QSettings>
 #include <QShortcut>
@@ -98,9 +101,29 @@ MainWindow::MainWindow()
     connect(m_filter, SIGNAL(textChanged(const QString&)), this, SLOT(textChanged(const QString&)));
 }
 
+namespace {
+
+// Whether the settings can be written within about a second.  QSettings
+// waits for its lock file without limit, and a stale lock that it cannot
+// remove (its folder not writable) would keep the program from ending.  The
+// folder is made first, as QSettings makes it.
+bool settingsLockable(const QString &file)
+{
+    QDir().mkpath(QFileInfo(file).absolutePath());
+    QLockFile lock(file + QLatin1String(".lock"));
+    if (!lock.tryLock(1000))
+        return false;
+    lock.unlock();
+    return true;
+}
+
+} // namespace
+
 MainWindow::~MainWindow()
 {
     QSettings settings;
+    if (!settingsLockable(settings.fileName()))
+        return; // nothing is stored in this run
     settings.setValue(QStringLiteral("WindowState"), saveState(0));
     settings.setValue(QStringLiteral("SplitterState"), m_splitter->saveState());
     zemSaveGeometry(this, &settings, false);

@@ -9,6 +9,7 @@
 #include "zeminit.h"
 
 #include <QDataStream>
+#include <QDateTime>
 #include <QDesktopWidget>
 #include <QGuiApplication>
 #include <QRandomGenerator>
@@ -610,73 +611,113 @@ void RobustSettings::unwritable()
 void RobustSettings::realProgram_data()
 {
     QTest::addColumn<QByteArray>("content");
-    QTest::addColumn<bool>("readOnly");
-    QTest::addColumn<bool>("beyondQt");
+    QTest::addColumn<QStringList>("files"); // below the config folder, each holding the content
+    QTest::addColumn<bool>("readOnly");     // the config folder
+    QTest::addColumn<bool>("damaged");      // the files are set aside beside themselves
+    QTest::addColumn<QString>("how");       // "", "stale lock", "relative folders"
 
+    const QStringList own{QStringLiteral("zem/zempanel.conf")};
+    const QStringList organisation{QStringLiteral("zem.conf")};
     const QByteArray user = "[Logo]\nPen=#102030\nHGradient\\End=darkred\n";
     const QByteArray garbage = variantText(streamed(quint32(QMetaType::QColor), qint8(99), quint16(1),
                                                     quint16(2), quint16(3), quint16(4), quint16(5)));
     const QByteArray hostile = fileWithEveryKey(garbage) + "\n[\n\xff\xfe junk\n";
-    QTest::newRow("hostile values") << hostile << false << false;
-    QTest::newRow("hostile values, read-only folder") << hostile << true << false;
+    QTest::newRow("hostile values") << hostile << own << false << false << "";
+    QTest::newRow("hostile values, read-only folder") << hostile << own << true << false << "";
 
     // Values that make the toolkit's reader ask for more than it can have,
-    // or go down without end: the file is read whole, whatever key holds them.
-    // QSettings decodes them while it loads the file, before the program can
-    // look at any value, so they are kept here as known limits of Qt 5.15's
-    // reader and skipped.
-    QTest::newRow("a list claiming 2 billion items")
-        << "[General]\nWindowState="
-               + variantText(streamed(quint32(QMetaType::QVariantList), quint32(0x7fffffff))) + '\n' + user
-        << false << true;
+    // or go down without end.  QSettings decodes them while it loads the
+    // file, whatever key holds them, before the program can look at one.
+    const QByteArray billion = "[General]\nWindowState="
+                               + variantText(streamed(quint32(QMetaType::QVariantList), quint32(0x7fffffff)))
+                               + '\n' + user;
     QByteArray nested;
     for (int i = 0; i < 100000; ++i)
         nested += streamed(quint32(QMetaType::QVariantList), quint32(1));
     nested += streamed(quint32(QMetaType::QVariantList), quint32(0));
+    QTest::newRow("a list claiming 2 billion items") << billion << own << false << true << "";
     QTest::newRow("lists nested 100000 deep")
-        << "[General]\nSplitterState=" + variantText(nested) + '\n' + user << false << true;
+        << "[General]\nSplitterState=" + variantText(nested) + '\n' + user << own << false << true << "";
+    QTest::newRow("the organisation's file") << billion << organisation << false << true << "";
+    QTest::newRow("both files") << billion << own + organisation << false << true << "";
+    QTest::newRow("a list claiming 2 billion items, read-only folder") << billion << own << true << true << "";
+
+    // The folder cannot be written, the file can, and a lock file is left
+    // by a process that is gone: QSettings cannot remove it, and waits.
+    QTest::newRow("stale lock, folder read-only") << user << own << false << false << "stale lock";
+    // Relative XDG folders are invalid and ignored: the defaults in HOME.
+    QTest::newRow("relative XDG folders") << user << QStringList{".config/zem/zempanel.conf"} << false << false
+                                          << "relative folders";
 }
 
 // The real program with hostile settings: it opens its window, closes on
-// Esc with status 0, and leaves a file it cannot write as it was.
+// Esc with status 0, keeps a file it cannot read beside itself and a file
+// it cannot write as it was, and never waits for a lock without end.
 void RobustSettings::realProgram()
 {
     QFETCH(QByteArray, content);
+    QFETCH(QStringList, files);
     QFETCH(bool, readOnly);
-    QFETCH(bool, beyondQt);
-    if (beyondQt)
-        QSKIP("Qt's own settings reader cannot load this file (it aborts or overflows its stack)");
+    QFETCH(bool, damaged);
+    QFETCH(QString, how);
     if (!m_haveDisplay)
         QSKIP("needs Xvfb and xdotool");
     if (!robust::inPrivateNamespace())
         QSKIP("needs root for a private mount namespace (empty catalogue, read-only folder)");
 
     const QString base = m_tmp->path() + QStringLiteral("/real%1").arg(++m_dirs);
-    for (const QString &dir :
-         {QStringLiteral("/applications"), QStringLiteral("/info"), QStringLiteral("/run")})
+    for (const QString &dir : {QStringLiteral("/applications"), QStringLiteral("/info"), QStringLiteral("/run"),
+                               QStringLiteral("/cwd")})
         QVERIFY(QDir().mkpath(base + dir));
-    QVERIFY(::chmod(QFile::encodeName(base + QStringLiteral("/run")).constData(), 0700) == 0);
+    const QString run = base + QStringLiteral("/run");
+    QVERIFY(::chmod(QFile::encodeName(run).constData(), 0700) == 0);
     QVERIFY(robust::bindMount(base + QStringLiteral("/applications"), QStringLiteral("/usr/share/applications"),
                               true));
     QVERIFY(robust::bindMount(base + QStringLiteral("/info"), QStringLiteral("/var/lib/dpkg/info"), true));
-    const QString config = base + QStringLiteral("/config");
+    const bool relative = how == QLatin1String("relative folders");
+    const QString config = relative ? base : base + QStringLiteral("/config");
+    const QString folder = config + QStringLiteral("/zem");
+    QStringList mounts;
     auto cleanup = qScopeGuard([&] {
-        robust::unmount(config);
+        for (auto it = mounts.crbegin(); it != mounts.crend(); ++it)
+            robust::unmount(*it);
         robust::unmount(QStringLiteral("/var/lib/dpkg/info"));
         robust::unmount(QStringLiteral("/usr/share/applications"));
     });
+    auto bind = [&](const QString &from, const QString &to, bool ro) {
+        return robust::bindMount(from, to, ro) && (mounts << to, true);
+    };
 
-    QVERIFY(robust::writeFile(settingsFile(config), content));
-    const QByteArray bytes = robust::readFile(settingsFile(config));
+    for (const QString &file : files)
+        QVERIFY(robust::writeFile(config + QLatin1Char('/') + file, content));
+    const QString lock = folder + QStringLiteral("/zempanel.conf.lock");
+    if (how == QLatin1String("stale lock")) {
+        // The settings file is bound, writable, into the read-only folder.
+        const QString writable = base + QStringLiteral("/writable/zempanel.conf");
+        QVERIFY(robust::writeFile(writable, content));
+        QVERIFY(robust::writeFile(lock, "2147483000\nzempanel\nelsewhere\n"));
+        QFile lockFile(lock);
+        QVERIFY(lockFile.open(QIODevice::ReadWrite));
+        QVERIFY(lockFile.setFileTime(QDateTime::currentDateTime().addDays(-1), QFileDevice::FileModificationTime));
+        lockFile.close();
+        QVERIFY(bind(folder, folder, true));
+        QVERIFY(bind(writable, folder + QStringLiteral("/zempanel.conf"), false));
+    }
     if (readOnly)
-        QVERIFY(robust::bindMount(config, config, true));
+        QVERIFY(bind(config, config, true));
 
     QProcessEnvironment env = m_display.environment(QProcessEnvironment::systemEnvironment());
     env.insert(QStringLiteral("HOME"), base);
-    env.insert(QStringLiteral("XDG_CONFIG_HOME"), config);
-    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), base + QStringLiteral("/run"));
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), run);
+    if (relative) {
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), QStringLiteral("relconf"));
+        env.insert(QStringLiteral("XDG_CACHE_HOME"), QStringLiteral("relcache"));
+    } else {
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), config);
+    }
     robust::ChildProcess program;
     program.setProcessEnvironment(env);
+    program.setWorkingDirectory(base + QStringLiteral("/cwd"));
     program.start(QStringLiteral(ZEMPANEL_BINARY), QStringList());
     const QString window = m_display.waitForWindow(Title, 10000, &program);
     if (window.isEmpty()) {
@@ -686,18 +727,63 @@ void RobustSettings::realProgram()
                              .arg(program.exitCode())
                              .arg(QString::fromLocal8Bit(program.readAllStandardError().right(500)))));
     }
+    QVERIFY(!QDir(run).entryList({QStringLiteral("*.lock")}, QDir::Files).isEmpty());
     QVERIFY(m_display.key(window, QStringLiteral("Escape")));
-    QVERIFY(program.waitForFinished(5000));
+
+    // The single-instance lock goes before the settings are stored.
+    QElapsedTimer clock;
+    clock.start();
+    qint64 lockGone = -1;
+    while (program.state() != QProcess::NotRunning && !clock.hasExpired(5000)) {
+        if (lockGone < 0 && QDir(run).entryList({QStringLiteral("*.lock")}, QDir::Files).isEmpty())
+            lockGone = clock.elapsed();
+        program.waitForFinished(10);
+    }
+    const qint64 ended = clock.elapsed();
+    if (program.state() != QProcess::NotRunning) {
+        robust::end(program);
+        QFAIL(qPrintable(QStringLiteral("still running 5 s after Esc (single-instance lock %1)")
+                             .arg(lockGone < 0 ? QStringLiteral("held") : QStringLiteral("let go"))));
+    }
     QCOMPARE(program.exitStatus(), QProcess::NormalExit);
     QCOMPARE(program.exitCode(), 0);
-
-    if (readOnly) {
-        QCOMPARE(robust::readFile(settingsFile(config)), bytes);
+    if (how == QLatin1String("stale lock")) {
+        // It gave up on the settings after about a second, with the lock let go.
+        QVERIFY2(lockGone >= 0 && ended - lockGone >= 500,
+                 qPrintable(QStringLiteral("lock let go at %1 ms, ended at %2 ms").arg(lockGone).arg(ended)));
+        QCOMPARE(robust::readFile(folder + QStringLiteral("/zempanel.conf")), content);
         return;
     }
+    if (relative) {
+        QCOMPARE(QDir(base + QStringLiteral("/cwd")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+                 QStringList());
+        QVERIFY(robust::readFile(config + QLatin1Char('/') + files.first()) != content);
+        return;
+    }
+
+    const QStringList setAside =
+        QDir(folder).entryList({QStringLiteral("*.damaged*")}) + QDir(config).entryList({QStringLiteral("*.damaged*")});
+    if (readOnly) {
+        // Nothing could be renamed or written: the files are as they were.
+        QCOMPARE(setAside, QStringList());
+        for (const QString &file : files)
+            QCOMPARE(robust::readFile(config + QLatin1Char('/') + file), content);
+        return;
+    }
+    if (damaged) {
+        // Kept whole beside itself, and the run stored its own state.
+        QCOMPARE(setAside.size(), files.size());
+        for (const QString &file : files)
+            QCOMPARE(robust::readFile(config + QLatin1Char('/') + file + QStringLiteral(".damaged")), content);
+        const QVariantMap after = stored(config);
+        for (const QString &key : StateKeys)
+            QVERIFY2(after.value(key).userType() == QMetaType::QByteArray, qPrintable(key));
+        return;
+    }
+    QCOMPARE(setAside, QStringList());
     // The banner's values are as they were, and the window's state is its own.
     const QString copy = base + QStringLiteral("/before");
-    QVERIFY(robust::writeFile(settingsFile(copy), bytes));
+    QVERIFY(robust::writeFile(settingsFile(copy), content));
     const QVariantMap before = stored(copy);
     const QVariantMap after = stored(config);
     for (const QString &key : LogoKeys)
