@@ -3,7 +3,8 @@
 # make check  installs what is missing, builds, runs every test, then again
 #             built with the sanitizers, then each fuzz harness for 15 s
 # make fuzz   runs each fuzz harness for FUZZ_SECONDS (default 60)
-# make deb    builds the Debian package into $(BUILD)/
+# make deb    builds the Debian source and binary packages into $(BUILD)/
+#             and runs lintian on both
 
 BUILD ?= build
 JOBS  ?= $(shell nproc)
@@ -89,7 +90,7 @@ fuzz: fuzz-build
 
 deb: deps
 	@scripts/build-deb $(BUILD)
-	@lintian --fail-on error,warning $(BUILD)/zempanel_*.deb
+	@lintian --fail-on error,warning $(BUILD)/zempanel_*.deb $(BUILD)/zempanel_*.dsc
 
 screenshots: program
 	@scripts/screenshots $(BUILD)
