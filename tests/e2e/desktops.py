@@ -27,12 +27,33 @@ def session(binary, source, name, **kw):
 OTHER_TITLE = "Some other program"
 
 
+# Window managers that weigh an activation's time against the user's last
+# input: a launch older than that input must not take the focus.
+TIME_AWARE = ("kwin_x11", "metacity")
+
+
+def server_time(s):
+    """A fresh X server time, and the watcher of startup notification
+    messages that took it."""
+    watch = os.environ.get("ZEM_STARTUP_WATCH") or os.path.join(
+        os.path.dirname(os.path.abspath(s.binary)), "tests", "e2e", "startup_watch")
+    proc = s.start_helper([watch])
+
+    def said():
+        return s.helper_output(proc).splitlines()
+    line = s.poll(lambda: [l for l in said() if l.startswith("time ")], 5,
+                  "startup_watch gave no server time")[0]
+    return int(line.split()[1]), proc, said
+
+
 def scenario_raise(window_manager):
     """A second start brings the first window forward under `window_manager`
-    after the user typed into another program's window: once with the first
-    window behind that one, once with it minimised.  Window managers that
-    prevent focus stealing let it come only when the request carries a time
-    newer than that input."""
+    after the user typed into another program's window: with the first
+    window behind that one, with it minimised, and started as a launcher
+    does, with a startup notification id whose time is newer than that input
+    (the launcher then hears that the start is complete).  Where the window
+    manager weighs times, a startup id older than the input leaves the focus
+    where it is."""
     def run(binary, source):
         with session(binary, source, "e2e-raise-" + window_manager,
                      window_manager=window_manager) as s:
@@ -45,32 +66,39 @@ def scenario_raise(window_manager):
                                     "--text", "Type here"],
                                    GSETTINGS_BACKEND="memory", GTK_A11Y="none")
             owid = s.window_of(other, OTHER_TITLE)
+            cases = ["behind another window", "minimised", "startup id newer than the input"]
+            if window_manager in TIME_AWARE:
+                cases.append("startup id older than the input")
             failures = []
-            for case in ("behind another window", "minimised"):
+            for number, case in enumerate(cases):
                 if case == "minimised":
                     s.activate(wid)
                     s.x("xdotool", "windowminimize", "--sync", wid)
                     s.poll(lambda: s.map_state(wid) != "IsViewable", 5,
                            "xdotool windowminimize left the window viewable")
+                before, watch, said = server_time(s)
                 s.activate(owid)
                 s.type_text("typed")
                 time.sleep(0.3)
                 if s.active_window() != owid:
                     raise Failure("typing went to window %s, not to the other program's "
                                   "%s" % (s.active_window(), owid))
+                env = {}
+                if case.startswith("startup id"):
+                    launched = before if "older" in case else server_time(s)[0]
+                    env["DESKTOP_STARTUP_ID"] = "zemtest-%d_TIME%d" % (number, launched)
 
-                second = s.start()
+                second = s.start(**env)
                 status = second.wait_exit(6, "the second start")
                 if status != 1:
                     raise Failure("the second start exited with status %d, not 1; its "
                                   "output:\n%s" % (status, second.output()))
 
                 def state():
-                    stack = s.stacking()
                     return ("map state %s, %s, active window %s (ours %s, the other %s), "
                             "stacking bottom first %s"
                             % (s.map_state(wid), s.net_wm_state(wid) or "no _NET_WM_STATE",
-                               s.active_window() or "none", wid, owid, stack))
+                               s.active_window() or "none", wid, owid, s.stacking()))
 
                 def forward():
                     stack = s.stacking()
@@ -80,13 +108,29 @@ def scenario_raise(window_manager):
                             and s.active_window() == wid
                             and wid in stack and owid in stack
                             and stack.index(wid) > stack.index(owid))
-                try:
-                    s.poll(forward, 5, "", interval=0.1)
-                    print("%s, %s: in front and active" % (window_manager, case))
-                except Failure:
-                    failures.append("%s, %s: after the second start the first window is "
-                                    "not in front and active: %s"
-                                    % (window_manager, case, state()))
+                if "older" in case:
+                    time.sleep(1)
+                    if s.active_window() == wid:
+                        failures.append("%s, %s: the first window took the focus: %s"
+                                        % (window_manager, case, state()))
+                    else:
+                        print("%s, %s: the focus stays: %s" % (window_manager, case, state()))
+                else:
+                    try:
+                        s.poll(forward, 5, "", interval=0.1)
+                        print("%s, %s: in front and active" % (window_manager, case))
+                    except Failure:
+                        failures.append("%s, %s: after the second start the first window is "
+                                        "not in front and active: %s"
+                                        % (window_manager, case, state()))
+                if "DESKTOP_STARTUP_ID" in env:
+                    done = "remove: ID=" + env["DESKTOP_STARTUP_ID"]
+                    try:
+                        s.poll(lambda: done in said(), 3, "")
+                    except Failure:
+                        failures.append("%s, %s: the launcher never heard \"%s\"; it heard %s"
+                                        % (window_manager, case, done, said()[1:]))
+                s.end_helper(watch)
             if failures:
                 raise Failure("\n".join(failures))
             close_with_esc(s, first, wid)

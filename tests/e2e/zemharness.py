@@ -406,11 +406,22 @@ class Session:
         """Ends a start of the program (or a helper) before the session does."""
         _end(app.proc)
 
+    def end_helper(self, proc):
+        _end(proc)
+
     def start_helper(self, argv, **extra_env):
-        """Starts another program on the display, ended with the session."""
-        proc = self._popen(argv, "%s.log" % os.path.basename(argv[0]), env=self.env(**extra_env))
+        """Starts another program on the display, ended with the session;
+        its output goes to helper_log(proc)."""
+        log = "helper-%d-%s.log" % (len(self.others), os.path.basename(argv[0]))
+        proc = self._popen(argv, log, env=self.env(**extra_env))
+        proc.log = os.path.join(self.logs, log)
         self.others.append(proc)
         return proc
+
+    @staticmethod
+    def helper_output(proc):
+        with open(proc.log, errors="replace") as f:
+            return f.read()
 
     def window_of(self, proc, title, timeout=15):
         """The id of the visible window titled `title` of a helper."""
