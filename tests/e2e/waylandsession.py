@@ -211,6 +211,9 @@ class WaylandSession(Session):
 
     def start_command(self, argv, **extra_env):
         """Runs `argv` as the user in the fixture namespace."""
+        # The config folder may have been made anew since (a fresh start).
+        if os.path.isdir(self.config):
+            os.chown(self.config, self.user.uid, self.user.gid)
         command = self.namespace + ["sh", "-c", _MOUNT_AND_EXEC, "zem-namespace",
                                     self.applications, self.dpkg_info] + self.user.prefix() + argv
         started = time.monotonic()
