@@ -132,7 +132,11 @@ LaunchContext LaunchContext::ofThisStart()
         if (timeInStartupId(context.startupId) == 0)
             context.userTime = freshServerTime();
     } else if (isWayland()) {
-        context.activationToken = takeActivationToken();
+        context.activationToken = qgetenv("XDG_ACTIVATION_TOKEN");
+        // Started without one (from a shell, say): a token of our own, which
+        // the compositor may honour or not, as an X server time on X11.
+        if (context.activationToken.isEmpty())
+            context.activationToken = WaylandActivation::requestToken();
         if (!isPlainValue(context.activationToken))
             context.activationToken.clear();
     }
@@ -208,9 +212,8 @@ void LaunchContext::activate(QWidget *window) const
         completeStartup(startupId);
 }
 
-QByteArray takeActivationToken()
+void forgetLaunchEnvironment()
 {
-    const QByteArray token = qgetenv("XDG_ACTIVATION_TOKEN");
     qunsetenv("XDG_ACTIVATION_TOKEN");
-    return token;
+    qunsetenv("DESKTOP_STARTUP_ID");
 }

@@ -12,7 +12,8 @@ class QWidget;
 //
 // On X11 that is the startup notification id (DESKTOP_STARTUP_ID) or, when
 // there is none, a timestamp fresh from the X server; on Wayland the
-// xdg-activation token (XDG_ACTIVATION_TOKEN).
+// xdg-activation token (XDG_ACTIVATION_TOKEN) or, when there is none, one
+// the later start asks the compositor for.
 class LaunchContext
 {
 public:
@@ -42,6 +43,7 @@ public:
     QByteArray activationToken;
 };
 
-// Takes XDG_ACTIVATION_TOKEN out of the environment, so that the programs
-// started from the window do not inherit a token spent on us, and returns it.
-QByteArray takeActivationToken();
+// Takes this start's launch context out of the environment, so that the
+// programs started from the window do not claim it (on X11 Qt has taken
+// DESKTOP_STARTUP_ID already).  Call it when no other thread runs.
+void forgetLaunchEnvironment();

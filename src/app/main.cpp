@@ -1,5 +1,6 @@
 #include "appentry.h"
 #include "displayguard.h"
+#include "launchcontext.h"
 #include "mainwindow.h"
 #include "qtsingleapplication.h"
 #include "startupwork.h"
@@ -41,6 +42,7 @@ int main(int argc, char **argv)
     // restored first.
     window.winId();
     startupWork.nativeWindowMade();
+    forgetLaunchEnvironment();
     // The rows are made before the window is shown, so that it is laid out
     // once, with them, and nothing keeps the first paint waiting once the
     // window is mapped.

@@ -167,14 +167,17 @@ def scenario_wayland(binary, source):
         # A later start from a launcher that holds the focus and hands on an
         # activation token: sway's "smart" policy focuses the window it is for
         # when it is on a visible workspace, its default marks it urgent.
+        # Started from a shell, without a token, the second start asks for
+        # one of its own.
         failures = []
-        for policy, wanted in (("urgent", "urgent"), ("smart", "focused")):
+        for policy, wanted, token in (("urgent", "urgent", True), ("smart", "focused", True),
+                                      ("smart", "focused", False)):
             s.swaymsg("focus_on_window_activation", policy)
-            second = s.start_command([launcher, binary])
+            second = s.start_command([launcher] + ([] if token else ["--no-token"]) + [binary])
             said = s.poll(lambda: "exit " in second.output() and second.output(), 15,
                           lambda: "the launcher did not see the second start end: %s"
                           % second.output())
-            if "token " not in said:
+            if token and "token " not in said:
                 raise Failure("sway gave the launcher no activation token: %s" % said)
             if "exit 1" not in said:
                 raise Failure("the second start did not exit with status 1: %s" % said)
@@ -182,13 +185,15 @@ def scenario_wayland(binary, source):
             def forward():
                 node = s.view(wid)
                 return node is not None and bool(node.get(wanted))
+            how = "with a launcher's activation token" if token else "without a token"
             try:
                 s.poll(forward, 5, "", interval=0.1)
-                print("focus_on_window_activation %s: the first window is %s" % (policy, wanted))
+                print("focus_on_window_activation %s, a second start %s: the first window "
+                      "is %s" % (policy, how, wanted))
             except Failure:
                 failures.append("with focus_on_window_activation %s, after a second start "
-                                "with an activation token the first window is not %s: %s"
-                                % (policy, wanted, s.describe()))
+                                "%s the first window is not %s: %s"
+                                % (policy, how, wanted, s.describe()))
             s.end(second)
         if failures:
             raise Failure("\n".join(failures))

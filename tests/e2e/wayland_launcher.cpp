@@ -1,8 +1,9 @@
 // Starts a program the way a Wayland launcher does:
-//     wayland_launcher PROGRAM [ARGUMENTS...]
+//     wayland_launcher [--no-token] PROGRAM [ARGUMENTS...]
 // shows a small window titled "Launcher", and once the compositor has made it
 // active, asks for an activation token on its behalf and starts PROGRAM with
-// the token in XDG_ACTIVATION_TOKEN.  Prints "token <token>" (or "no token"),
+// the token in XDG_ACTIVATION_TOKEN (with --no-token, as a shell does,
+// without one).  Prints "token <token>" (or "no token"),
 // then "exit <status>" once PROGRAM has ended, and stays, its window open,
 // until it is ended or 30 s have passed: a launcher that went away would hand
 // the focus back by itself.
@@ -19,6 +20,9 @@ int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
     QStringList args = QCoreApplication::arguments().mid(1);
+    const bool withToken = args.value(0) != QLatin1String("--no-token");
+    if (!withToken)
+        args.removeFirst();
     if (args.isEmpty())
         return 2;
     QWidget window;
@@ -31,11 +35,13 @@ int main(int argc, char **argv)
         if (!window.isActiveWindow())
             return;
         poll.stop();
-        const QByteArray token = WaylandActivation::requestToken(window.windowHandle());
+        const QByteArray token = withToken ? WaylandActivation::requestToken(window.windowHandle())
+                                           : QByteArray();
         QTextStream(stdout) << (token.isEmpty() ? QByteArray("no token") : "token " + token) << Qt::endl;
         QProcess program;
         program.setProcessChannelMode(QProcess::ForwardedChannels);
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.remove(QStringLiteral("XDG_ACTIVATION_TOKEN"));
         if (!token.isEmpty())
             env.insert(QStringLiteral("XDG_ACTIVATION_TOKEN"), QString::fromLatin1(token));
         program.setProcessEnvironment(env);
