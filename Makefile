@@ -5,6 +5,10 @@
 # make fuzz   runs each fuzz harness for FUZZ_SECONDS (default 60)
 # make deb    builds the Debian source and binary packages into $(BUILD)/
 #             and runs lintian on both
+# make autopkgtest  runs debian/tests with autopkgtest's null runner, which
+#             installs the built package and what the tests need into this
+#             system (root only; make check runs the same tests on the
+#             package unpacked into a temporary folder instead)
 
 BUILD ?= build
 JOBS  ?= $(shell nproc)
@@ -28,7 +32,7 @@ SANITIZER_ENV = \
 	UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1:abort_on_error=1
 
 .PHONY: all deps build program run check clean screenshots deb \
-        sanitize-build check-sanitize fuzz-build fuzz bench
+        sanitize-build check-sanitize fuzz-build fuzz bench autopkgtest
 
 all: build
 
