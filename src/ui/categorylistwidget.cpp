@@ -9,6 +9,7 @@
 #include <QEvent>
 #include <QHash>
 #include <QLocale>
+#include <QScrollBar>
 #include <QVector>
 
 namespace {
@@ -63,6 +64,14 @@ CategoryListWidget::CategoryListWidget(QWidget *parent)
             this, SLOT(slotCurrentItemChanged(QListWidgetItem*,QListWidgetItem*)));
 }
 
+QSize CategoryListWidget::sizeHint() const
+{
+    QSize hint = QListWidget::sizeHint();
+    const int rows = sizeHintForColumn(0) + 2 * frameWidth() + verticalScrollBar()->sizeHint().width();
+    hint.setWidth(qMax(hint.width(), rows));
+    return hint;
+}
+
 void CategoryListWidget::changeEvent(QEvent *event)
 {
     // A new colour scheme or style brings a new Midlight.
@@ -79,6 +88,9 @@ void CategoryListWidget::setEntries(const AppEntryList &entries)
     m_facts.clear();
     m_factsLang.clear();
     applyFilter(QString());
+    // The width asked for follows the whole catalogue's rows; a filter does
+    // not move the splitter.
+    updateGeometry();
 }
 
 void CategoryListWidget::readFacts(const QString &lang)

@@ -23,6 +23,10 @@ public:
     // Rebuilds every row for `filter` and announces the first row's members.
     void applyFilter(const QString &filter);
 
+    // Wide enough for the widest row beside a vertical scroll bar, so that
+    // no name is cut off at first, whatever the font's size.
+    QSize sizeHint() const override;
+
 protected:
     void changeEvent(QEvent *event) override;
 

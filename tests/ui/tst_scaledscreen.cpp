@@ -1,10 +1,12 @@
 #include "applicationlistwidget.h"
 #include "categorylistwidget.h"
 #include "logowidget.h"
+#include "mainwindow.h"
 #include "uitest.h"
 
 #include <QDir>
 #include <QPainter>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QtMath>
 #include <QSettings>
@@ -12,9 +14,9 @@
 using namespace uitest;
 
 // The window on a scaled screen (QT_SCALE_FACTOR=2, and 1.5 and 1 for the
-// icons): what is drawn must use the screen's pixels, not images made for
-// fewer scaled up, and the icons of a list must line up whatever sizes the
-// theme has them in.
+// icons; and at 192 DPI): what is drawn must use the screen's pixels, not
+// images made for fewer scaled up, the icons of a list must line up
+// whatever sizes the theme has them in, and no name is cut off.
 
 namespace {
 
@@ -88,6 +90,7 @@ private Q_SLOTS:
     void banner();
     void icons_data();
     void icons();
+    void nothingClipped();
 
 private:
     QTemporaryDir m_themes;
@@ -161,7 +164,8 @@ void TestScaledScreen::icons()
     tools.setEntries({QVariant(tool("Striped", "A", {{"Icon", "zem-stripes"}})),
                       QVariant(tool("Small", "A", {{"Icon", "zem-small"}})), QVariant(tool("Simple", "A"))});
     QListWidget &list = grid ? static_cast<QListWidget &>(tools) : categories;
-    list.resize(500, 400);
+    // Room for the three rows, side by side in the grid.
+    list.resize(qMax(500, list.gridSize().width() * 4), qMax(400, list.gridSize().height() * 2));
     list.show();
     QVERIFY(QTest::qWaitForWindowExposed(&list));
     const QImage image = list.viewport()->grab().toImage();
@@ -197,6 +201,28 @@ void TestScaledScreen::icons()
         QCOMPARE(texts.at(2).top(), texts.at(0).top());
     else
         QCOMPARE(texts.at(2).left(), texts.at(0).left());
+}
+
+void TestScaledScreen::nothingClipped()
+{
+    // Long category names, in the window a first start gives on a screen
+    // of 1920 x 1080 pixels.
+    MainWindow window;
+    window.setEntries({category("Accessibility", "A"), category("Miscellaneous Settings", "B"),
+                       category("Network Services and Sharing", "C"), category("Power Management", "D"),
+                       tool("Screen Reader Preferences", "A")});
+    window.resize(QSize(1600, 900) / qApp->devicePixelRatio());
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    auto *categories = window.findChild<CategoryListWidget *>();
+    QVERIFY(!categories->horizontalScrollBar()->isVisible());
+    for (int row = 0; row < categories->count(); ++row) {
+        const QRect rect = categories->visualItemRect(categories->item(row));
+        QVERIFY2(rect.right() < categories->viewport()->width(),
+                 qPrintable(categories->item(row)->text() + QStringLiteral(" ends at %1 of %2")
+                                                              .arg(rect.right())
+                                                              .arg(categories->viewport()->width())));
+    }
 }
 
 ZEM_UI_TEST_MAIN(TestScaledScreen)
