@@ -34,7 +34,7 @@
     </message>
     <message>
         <source>No tools match &quot;%1&quot;</source>
-        <translation>لا توجد أدوات تطابق &quot;%1&quot;</translation>
+        <translation>لا توجد أدوات تطابق «%1»</translation>
     </message>
 </context>
 <context>

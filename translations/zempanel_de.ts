@@ -30,11 +30,11 @@
     </message>
     <message>
         <source>No tools in this category</source>
-        <translation>Keine Werkzeuge in dieser Kategorie</translation>
+        <translation>Keine Programme in dieser Kategorie</translation>
     </message>
     <message>
         <source>No tools match &quot;%1&quot;</source>
-        <translation>Keine Werkzeuge passen zu „%1“</translation>
+        <translation>Kein Programm passt zu „%1“</translation>
     </message>
 </context>
 <context>

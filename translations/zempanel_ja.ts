@@ -30,7 +30,7 @@
     </message>
     <message>
         <source>No tools in this category</source>
-        <translation>このカテゴリにはツールがありません</translation>
+        <translation>このカテゴリーにはツールがありません</translation>
     </message>
     <message>
         <source>No tools match &quot;%1&quot;</source>

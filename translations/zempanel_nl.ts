@@ -30,11 +30,11 @@
     </message>
     <message>
         <source>No tools in this category</source>
-        <translation>Geen hulpmiddelen in deze categorie</translation>
+        <translation>Geen programma&apos;s in deze categorie</translation>
     </message>
     <message>
         <source>No tools match &quot;%1&quot;</source>
-        <translation>Geen hulpmiddelen die overeenkomen met ‘%1’</translation>
+        <translation>Geen programma&apos;s die overeenkomen met ‘%1’</translation>
     </message>
 </context>
 <context>

@@ -30,11 +30,11 @@
     </message>
     <message>
         <source>No tools in this category</source>
-        <translation>В этой категории нет инструментов</translation>
+        <translation>В этой категории нет программ</translation>
     </message>
     <message>
         <source>No tools match &quot;%1&quot;</source>
-        <translation>Нет инструментов, подходящих под «%1»</translation>
+        <translation>Нет программ, соответствующих «%1»</translation>
     </message>
 </context>
 <context>

@@ -30,11 +30,11 @@
     </message>
     <message>
         <source>No tools in this category</source>
-        <translation>У цій категорії немає інструментів</translation>
+        <translation>У цій категорії немає програм</translation>
     </message>
     <message>
         <source>No tools match &quot;%1&quot;</source>
-        <translation>Немає інструментів, що відповідають «%1»</translation>
+        <translation>Немає програм, що відповідають «%1»</translation>
     </message>
 </context>
 <context>
