@@ -470,8 +470,14 @@ class Session:
                          str(app.pid), "--name", "^%s$" % title,
                          check=False).split()
             return ids[0] if ids else None
-        return self.poll(find, timeout, "no visible window titled \"%s\" of "
-                         "pid %d within %d s" % (title, app.pid, timeout))
+        def failure():
+            names = [self.x("xdotool", "getwindowname", w, check=False).strip()
+                     for w in self.x("xdotool", "search", "--pid", str(app.pid),
+                                     check=False).split()]
+            return ("no visible window titled \"%s\" of pid %d within %d s; its "
+                    "windows: %s; its output:\n%s" % (title, app.pid, timeout, names,
+                                                     app.output()))
+        return self.poll(find, timeout, failure)
 
     def geometry(self, wid):
         """x, y, width, height of a window's inside, in screen coordinates."""
