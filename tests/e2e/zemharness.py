@@ -466,7 +466,9 @@ class Session:
                 raise Failure("zempanel exited with status %s before showing a "
                               "window; its output:\n%s" % (app.proc.returncode,
                                                            app.output()))
-            ids = self.x("xdotool", "search", "--onlyvisible", "--pid",
+            # --all: by itself xdotool takes a window that meets any one
+            # of the conditions, and the title would go unchecked.
+            ids = self.x("xdotool", "search", "--all", "--onlyvisible", "--pid",
                          str(app.pid), "--name", "^%s$" % title,
                          check=False).split()
             return ids[0] if ids else None
