@@ -26,7 +26,7 @@
     <message>
         <source>%1: %2</source>
         <comment>program: the reason the system gave</comment>
-        <translation>%1 : %2</translation>
+        <translation>%1&#xa0;: %2</translation>
     </message>
     <message>
         <source>No tools in this category</source>
