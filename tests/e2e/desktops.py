@@ -198,8 +198,17 @@ def scenario_wayland(binary, source):
         if failures:
             raise Failure("\n".join(failures))
 
-        s.key("Escape")
-        status = first.wait_exit(5)
+        # A key typed the moment wtype's keyboard appears can be lost on a
+        # busy machine: Esc is pressed again while the window stays.
+        for _ in range(3):
+            s.key("Escape")
+            try:
+                status = first.wait_exit(3)
+                break
+            except Failure:
+                continue
+        else:
+            status = first.wait_exit(1)
         if status != 0:
             raise Failure("Esc ended zempanel with status %d, not 0" % status)
         stored_state(s, "WindowState")

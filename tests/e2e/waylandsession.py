@@ -259,13 +259,13 @@ class WaylandSession(Session):
     # Each run of wtype brings a keyboard of its own, which the program must
     # first take on: keys sent at once would be lost.
     def key(self, *keys):
-        argv = ["wtype", "-s", "300"]
+        argv = ["wtype", "-s", "500"]
         for k in keys:
             argv += ["-k", k]
         self.run_as_user(argv)
 
     def type_text(self, text):
-        self.run_as_user(["wtype", "-s", "300", "-d", "30", text])
+        self.run_as_user(["wtype", "-s", "500", "-d", "30", text])
 
     def screenshot(self, path=None):
         png = self.run_as_user(["grim", "-t", "png", "-"])
