@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QKeySequence>
+#include <QGuiApplication>
 #include <QPointer>
 #include <QPushButton>
 #include <QSettings>
@@ -176,5 +177,8 @@ void zemHelpShow(QWidget *widget)
     }
     window->show();
     window->raise();
-    window->activateWindow();
+    // A Wayland client cannot take the focus; the compositor gives it to the
+    // window it maps.
+    if (QGuiApplication::platformName() != QLatin1String("wayland"))
+        window->activateWindow();
 }

@@ -164,6 +164,15 @@ def scenario_wayland(binary, source):
                "1, Hardware, with the one tool Printer); before: %s"
                % (len(s.category_rows(lay)), rows), interval=0.2)
 
+        # F1 brings the help window, Esc closes it.
+        s.key("F1")
+        s.poll(lambda: any(n.get("name") == "Control center help" and n.get("focused")
+                           for n in s.views()), 10,
+               lambda: "F1 showed no focused help window: %s" % s.describe())
+        s.key("Escape")
+        s.poll(lambda: not any(n.get("name") == "Control center help" for n in s.views()), 10,
+               lambda: "Esc left the help window open: %s" % s.describe())
+
         # A later start from a launcher that holds the focus and hands on an
         # activation token: sway's "smart" policy focuses the window it is for
         # when it is on a visible workspace, its default marks it urgent.
@@ -212,6 +221,9 @@ def scenario_wayland(binary, source):
         if status != 0:
             raise Failure("Esc ended zempanel with status %d, not 0" % status)
         stored_state(s, "WindowState")
+        # Nothing was asked of the compositor that it does not do.
+        if "does not support" in first.output():
+            raise Failure("zempanel asked for what Wayland does not do:\n%s" % first.output())
 
 
 SCENARIOS = {
