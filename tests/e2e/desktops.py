@@ -146,6 +146,7 @@ def scenario_wayland(binary, source):
         os.path.dirname(os.path.abspath(binary)), "tests", "e2e", "wayland_launcher")
     with WaylandSession(binary, os.path.join(fixtures, "applications"),
                         os.path.join(fixtures, "dpkg-info"), name="e2e-wayland") as s:
+        launcher = s.runnable(launcher)
         first = s.start()
         wid = s.window(first)
         lay = s.layout(wid)
@@ -182,7 +183,7 @@ def scenario_wayland(binary, source):
         for policy, wanted, token in (("urgent", "urgent", True), ("smart", "focused", True),
                                       ("smart", "focused", False)):
             s.swaymsg("focus_on_window_activation", policy)
-            second = s.start_command([launcher] + ([] if token else ["--no-token"]) + [binary])
+            second = s.start_command([launcher] + ([] if token else ["--no-token"]) + [s.binary])
             said = s.poll(lambda: "exit " in second.output() and second.output(), 15,
                           lambda: "the launcher did not see the second start end: %s"
                           % second.output())

@@ -106,8 +106,7 @@ class WaylandSession(Session):
         os.chmod(self.tmp, 0o755)
         for folder in (self.home, self.config, self.runtime):
             os.chown(folder, self.user.uid, self.user.gid)
-        if _run(self.user.prefix() + ["test", "-x", self.binary]).returncode != 0:
-            raise Skipped("the user %s cannot run %s" % (self.user.name, self.binary))
+        self.binary = self.runnable(self.binary)
         config = os.path.join(self.tmp, "sway.config")
         with open(config, "w") as f:
             f.write("output HEADLESS-1 resolution %dx%d position 0 0\n"
@@ -146,6 +145,18 @@ class WaylandSession(Session):
             with open(self._display_file) as f:
                 return f.read().strip() or None
         return None
+
+    def runnable(self, program):
+        """`program`, or a copy of it the user can run when it lies in a
+        folder closed to others (a checkout below /root, say)."""
+        if _run(self.user.prefix() + ["test", "-x", program]).returncode == 0:
+            return program
+        folder = os.path.join(self.tmp, "programs")
+        os.makedirs(folder, mode=0o755, exist_ok=True)
+        copy = os.path.join(folder, os.path.basename(program))
+        shutil.copy(program, copy)
+        os.chmod(copy, 0o755)
+        return copy
 
     def env(self, **extra):
         env = self._base_env()
