@@ -2,9 +2,11 @@
 
 #include "waylandactivation.h"
 
+#include <QEvent>
 #include <QGuiApplication>
 #include <QList>
 #include <QScreen>
+#include <QTimer>
 #include <QWidget>
 #include <QWindow>
 #include <qpa/qplatformnativeinterface.h>
@@ -212,8 +214,46 @@ void LaunchContext::activate(QWidget *window) const
         completeStartup(startupId);
 }
 
-void forgetLaunchEnvironment()
+namespace {
+
+// Hands the token on once the window is first exposed: the request made then
+// reaches the compositor after the commit that maps the window, and one for a
+// window not yet mapped would be ignored.
+class FirstExposure : public QObject
 {
+public:
+    FirstExposure(QWindow *window, const QByteArray &token)
+        : QObject(window), window(window), token(token)
+    {
+        window->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == window && event->type() == QEvent::Expose && window->isExposed()) {
+            window->removeEventFilter(this);
+            // Queued: Qt paints and commits the window's first frame first.
+            QTimer::singleShot(0, this, [this] {
+                WaylandActivation::activate(window, token);
+                deleteLater();
+            });
+        }
+        return false;
+    }
+
+private:
+    QWindow *const window;
+    const QByteArray token;
+};
+
+} // namespace
+
+void useLaunchEnvironment(QWidget *window)
+{
+    const QByteArray token = qgetenv("XDG_ACTIVATION_TOKEN");
+    if (isWayland() && window && window->windowHandle() && isPlainValue(token))
+        new FirstExposure(window->windowHandle(), token);
     qunsetenv("XDG_ACTIVATION_TOKEN");
     qunsetenv("DESKTOP_STARTUP_ID");
 }

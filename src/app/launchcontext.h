@@ -43,7 +43,10 @@ public:
     QByteArray activationToken;
 };
 
-// Takes this start's launch context out of the environment, so that the
-// programs started from the window do not claim it (on X11 Qt has taken
-// DESKTOP_STARTUP_ID already).  Call it when no other thread runs.
-void forgetLaunchEnvironment();
+// The first start's own launch: on Wayland the launcher's token is handed to
+// the compositor for `window` once that is first shown (Qt 5 does not, and
+// the compositor would not end the launch or might hold back the focus); on
+// X11 Qt completes the startup notification itself.  Then this start's launch
+// context is taken out of the environment, so that the programs started from
+// the window do not claim it.  Call it when no other thread runs.
+void useLaunchEnvironment(QWidget *window);

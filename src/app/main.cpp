@@ -42,7 +42,7 @@ int main(int argc, char **argv)
     // restored first.
     window.winId();
     startupWork.nativeWindowMade();
-    forgetLaunchEnvironment();
+    useLaunchEnvironment(&window);
     // The rows are made before the window is shown, so that it is laid out
     // once, with them, and nothing keeps the first paint waiting once the
     // window is mapped.

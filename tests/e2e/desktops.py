@@ -227,12 +227,40 @@ def scenario_wayland(binary, source):
             raise Failure("zempanel asked for what Wayland does not do:\n%s" % first.output())
 
 
+def scenario_wayland_launch(binary, source):
+    """Started by a launcher with an activation token, the window is
+    activated with it once shown: here sway is told not to focus the new
+    window by itself, so only the token brings it the focus."""
+    fixtures = os.path.join(source, "tests", "e2e", "fixtures")
+    launcher = os.environ.get("ZEM_WAYLAND_LAUNCHER") or os.path.join(
+        os.path.dirname(os.path.abspath(binary)), "tests", "e2e", "wayland_launcher")
+    config = ('no_focus [title="^Control center$"]\n'
+              "focus_on_window_activation smart\n")
+    with WaylandSession(binary, os.path.join(fixtures, "applications"),
+                        os.path.join(fixtures, "dpkg-info"), name="e2e-wayland-launch",
+                        config=config) as s:
+        launcher = s.runnable(launcher)
+        started = s.start_command([launcher, s.binary])
+        wid = s.window(started)
+        s.poll(lambda: "token " in started.output(), 5,
+               lambda: "sway gave the launcher no token: %s" % started.output())
+        s.poll(lambda: (s.view(wid) or {}).get("focused"), 5,
+               lambda: "the window started with a launcher's token did not get the "
+               "focus: %s" % s.describe(), interval=0.1)
+        s.key("Escape")
+        said = s.poll(lambda: "exit " in started.output() and started.output(), 10,
+                      lambda: "Esc did not end zempanel: %s" % started.output())
+        if "exit 0" not in said or "does not support" in said:
+            raise Failure("zempanel ended so: %s" % said)
+
+
 SCENARIOS = {
     "raise_openbox": scenario_raise("openbox"),
     "raise_kwin_x11": scenario_raise("kwin_x11"),
     "raise_metacity": scenario_raise("metacity"),
     "raise_xfwm4": scenario_raise("xfwm4"),
     "wayland": scenario_wayland,
+    "wayland_launch": scenario_wayland_launch,
 }
 
 if __name__ == "__main__":
