@@ -35,9 +35,10 @@ constexpr bool multipleValuesPerKey = false;
 constexpr bool multiLineValues = false;
 
 // Threads that read desktop files at once, the calling one included, and
-// the files that make another one worth starting.
-constexpr int MaxReaders = 4;
-constexpr int MinFilesPerReader = 32;
+// the files that make another one worth starting: 4 at a desktop's 400
+// files, 8 at 5,000 (the whole read there 95 instead of 150 ms).
+constexpr int MaxReaders = 8;
+constexpr int MinFilesPerReader = 100;
 
 // A key or value from the parser as text.  QString::fromUtf8() drops a
 // byte-order mark at the start of what it converts, which would turn the key
