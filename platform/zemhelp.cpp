@@ -87,14 +87,18 @@ QString helpText()
     html += heading(ZemHelp::tr("Packages"));
     html += para(ZemHelp::tr("The category \"Packages\" lists the installed packages that ask questions "
                     "when they are configured. Starting one opens a terminal window, which asks "
-                    "for the root password and then asks the package's questions again, so that "
-                    "its configuration can be changed."));
+                    "for the root password (or your own password, if you are in the group \"sudo\" "
+                    "and sudo is installed), asks the package's questions again, so that its "
+                    "configuration can be changed, and then says whether that worked. Hovering "
+                    "over a package shows what it is."));
 
     html += heading(ZemHelp::tr("Keys"));
     html += QLatin1String(rtl ? "<table align=\"right\">" : "<table>");
     html += item(QKeySequence(QKeySequence::HelpContents).toString(QKeySequence::NativeText), ZemHelp::tr("Shows this help."));
     html += item(keyName(Qt::Key_Escape), ZemHelp::tr("Closes the Control center (or this help window)."));
     html += item(keyName(Qt::Key_Tab), ZemHelp::tr("Moves between the category list, the filter field and the tools."));
+    html += item(QKeySequence(QKeySequence::Find).toString(QKeySequence::NativeText),
+                 ZemHelp::tr("Moves to the filter field and selects its text."));
     html += item(ZemHelp::tr("Arrow keys"), ZemHelp::tr("Move within a list."));
     html += item(keyName(Qt::Key_Return), ZemHelp::tr("Starts the selected tool."));
     html += QLatin1String("</table>");

@@ -200,10 +200,6 @@
         <translation>الحزم</translation>
     </message>
     <message>
-        <source>The category &quot;Packages&quot; lists the installed packages that ask questions when they are configured. Starting one opens a terminal window, which asks for the root password and then asks the package&apos;s questions again, so that its configuration can be changed.</source>
-        <translation>تسرد فئة «الحزم» الحزم المثبتة التي تطرح أسئلة عند إعدادها. يؤدي تشغيل إحداها إلى فتح نافذة طرفية تطلب كلمة مرور root ثم تطرح أسئلة الحزمة مجددًا، ليمكن تغيير إعدادها.</translation>
-    </message>
-    <message>
         <source>Keys</source>
         <translation>المفاتيح</translation>
     </message>
@@ -250,6 +246,14 @@
     <message>
         <source>Categories and tools are desktop files in %1: a file can define a category, and a tool&apos;s file names the categories it belongs to. The settings tools that the desktop in use shows in its menus are added in categories of their own, such as &quot;Hardware&quot; and &quot;Look and feel&quot;, before &quot;Packages&quot;.</source>
         <translation>الفئات والأدوات ملفات من نوع desktop في %1: يمكن لملف أن يعرّف فئة، ويذكر ملف الأداة الفئات التي تنتمي إليها. أما أدوات الإعداد التي تعرضها بيئة سطح المكتب المستخدمة في قوائمها فتُضاف في فئات خاصة بها، مثل «العتاد» و«المظهر»، قبل «الحزم».</translation>
+    </message>
+    <message>
+        <source>The category &quot;Packages&quot; lists the installed packages that ask questions when they are configured. Starting one opens a terminal window, which asks for the root password (or your own password, if you are in the group &quot;sudo&quot; and sudo is installed), asks the package&apos;s questions again, so that its configuration can be changed, and then says whether that worked. Hovering over a package shows what it is.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Moves to the filter field and selects its text.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>

@@ -200,10 +200,6 @@
         <translation>Balíčky</translation>
     </message>
     <message>
-        <source>The category &quot;Packages&quot; lists the installed packages that ask questions when they are configured. Starting one opens a terminal window, which asks for the root password and then asks the package&apos;s questions again, so that its configuration can be changed.</source>
-        <translation>Kategorie „Balíčky“ obsahuje nainstalované balíčky, které při nastavení kladou otázky. Spuštěním některého z nich se otevře okno terminálu, které si vyžádá heslo uživatele root a potom znovu položí otázky balíčku, aby bylo možné změnit jeho nastavení.</translation>
-    </message>
-    <message>
         <source>Keys</source>
         <translation>Klávesy</translation>
     </message>
@@ -250,6 +246,14 @@
     <message>
         <source>Categories and tools are desktop files in %1: a file can define a category, and a tool&apos;s file names the categories it belongs to. The settings tools that the desktop in use shows in its menus are added in categories of their own, such as &quot;Hardware&quot; and &quot;Look and feel&quot;, before &quot;Packages&quot;.</source>
         <translation>Kategorie a nástroje jsou soubory .desktop v %1: soubor může definovat kategorii a soubor nástroje uvádí kategorie, do kterých nástroj patří. Nástroje pro nastavení, které používané pracovní prostředí zobrazuje ve svých nabídkách, se přidávají do vlastních kategorií, například „Hardware“ a „Vzhled“, před kategorii „Balíčky“.</translation>
+    </message>
+    <message>
+        <source>The category &quot;Packages&quot; lists the installed packages that ask questions when they are configured. Starting one opens a terminal window, which asks for the root password (or your own password, if you are in the group &quot;sudo&quot; and sudo is installed), asks the package&apos;s questions again, so that its configuration can be changed, and then says whether that worked. Hovering over a package shows what it is.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Moves to the filter field and selects its text.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>

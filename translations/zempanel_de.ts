@@ -200,10 +200,6 @@
         <translation>Pakete</translation>
     </message>
     <message>
-        <source>The category &quot;Packages&quot; lists the installed packages that ask questions when they are configured. Starting one opens a terminal window, which asks for the root password and then asks the package&apos;s questions again, so that its configuration can be changed.</source>
-        <translation>Die Kategorie „Pakete“ führt die installierten Pakete auf, die bei ihrer Konfiguration Fragen stellen. Wenn Sie eines starten, öffnet sich ein Terminalfenster, das nach dem Root-Passwort fragt und dann die Fragen des Pakets erneut stellt, sodass sich seine Konfiguration ändern lässt.</translation>
-    </message>
-    <message>
         <source>Keys</source>
         <translation>Tasten</translation>
     </message>
@@ -250,6 +246,14 @@
     <message>
         <source>Categories and tools are desktop files in %1: a file can define a category, and a tool&apos;s file names the categories it belongs to. The settings tools that the desktop in use shows in its menus are added in categories of their own, such as &quot;Hardware&quot; and &quot;Look and feel&quot;, before &quot;Packages&quot;.</source>
         <translation>Kategorien und Programme sind Desktop-Dateien in %1: Eine Datei kann eine Kategorie festlegen, und die Datei eines Programms nennt die Kategorien, zu denen es gehört. Die Einstellungsprogramme, die die verwendete Arbeitsumgebung in ihren Menüs zeigt, kommen in eigene Kategorien wie „Hardware“ und „Erscheinungsbild“, vor „Pakete“.</translation>
+    </message>
+    <message>
+        <source>The category &quot;Packages&quot; lists the installed packages that ask questions when they are configured. Starting one opens a terminal window, which asks for the root password (or your own password, if you are in the group &quot;sudo&quot; and sudo is installed), asks the package&apos;s questions again, so that its configuration can be changed, and then says whether that worked. Hovering over a package shows what it is.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Moves to the filter field and selects its text.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>

@@ -200,10 +200,6 @@
         <translation>Paquetes</translation>
     </message>
     <message>
-        <source>The category &quot;Packages&quot; lists the installed packages that ask questions when they are configured. Starting one opens a terminal window, which asks for the root password and then asks the package&apos;s questions again, so that its configuration can be changed.</source>
-        <translation>La categoría «Paquetes» muestra los paquetes instalados que hacen preguntas al configurarse. Al iniciar uno se abre una ventana de terminal que pide la contraseña de root y luego vuelve a hacer las preguntas del paquete, para que pueda cambiar su configuración.</translation>
-    </message>
-    <message>
         <source>Keys</source>
         <translation>Teclas</translation>
     </message>
@@ -250,6 +246,14 @@
     <message>
         <source>Categories and tools are desktop files in %1: a file can define a category, and a tool&apos;s file names the categories it belongs to. The settings tools that the desktop in use shows in its menus are added in categories of their own, such as &quot;Hardware&quot; and &quot;Look and feel&quot;, before &quot;Packages&quot;.</source>
         <translation>Las categorías y las herramientas son archivos .desktop en %1: un archivo puede definir una categoría, y el archivo de una herramienta nombra las categorías a las que pertenece. Las herramientas de configuración que el escritorio en uso muestra en sus menús se añaden en categorías propias, como «Hardware» y «Apariencia», antes de «Paquetes».</translation>
+    </message>
+    <message>
+        <source>The category &quot;Packages&quot; lists the installed packages that ask questions when they are configured. Starting one opens a terminal window, which asks for the root password (or your own password, if you are in the group &quot;sudo&quot; and sudo is installed), asks the package&apos;s questions again, so that its configuration can be changed, and then says whether that worked. Hovering over a package shows what it is.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Moves to the filter field and selects its text.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>

@@ -200,10 +200,6 @@
         <translation>Paquets</translation>
     </message>
     <message>
-        <source>The category &quot;Packages&quot; lists the installed packages that ask questions when they are configured. Starting one opens a terminal window, which asks for the root password and then asks the package&apos;s questions again, so that its configuration can be changed.</source>
-        <translation>La catégorie «&#xa0;Paquets&#xa0;» liste les paquets installés qui posent des questions lors de leur configuration. En lancer un ouvre une fenêtre de terminal qui demande le mot de passe root, puis pose à nouveau les questions du paquet afin de pouvoir modifier sa configuration.</translation>
-    </message>
-    <message>
         <source>Keys</source>
         <translation>Touches</translation>
     </message>
@@ -250,6 +246,14 @@
     <message>
         <source>Categories and tools are desktop files in %1: a file can define a category, and a tool&apos;s file names the categories it belongs to. The settings tools that the desktop in use shows in its menus are added in categories of their own, such as &quot;Hardware&quot; and &quot;Look and feel&quot;, before &quot;Packages&quot;.</source>
         <translation>Les catégories et les outils sont des fichiers .desktop dans %1&#xa0;: un fichier peut définir une catégorie, et le fichier d&apos;un outil nomme les catégories auxquelles il appartient. Les outils de configuration que le bureau utilisé affiche dans ses menus sont ajoutés dans leurs propres catégories, comme «&#xa0;Matériel&#xa0;» et «&#xa0;Apparence&#xa0;», avant «&#xa0;Paquets&#xa0;».</translation>
+    </message>
+    <message>
+        <source>The category &quot;Packages&quot; lists the installed packages that ask questions when they are configured. Starting one opens a terminal window, which asks for the root password (or your own password, if you are in the group &quot;sudo&quot; and sudo is installed), asks the package&apos;s questions again, so that its configuration can be changed, and then says whether that worked. Hovering over a package shows what it is.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Moves to the filter field and selects its text.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>

@@ -200,10 +200,6 @@
         <translation>Pacchetti</translation>
     </message>
     <message>
-        <source>The category &quot;Packages&quot; lists the installed packages that ask questions when they are configured. Starting one opens a terminal window, which asks for the root password and then asks the package&apos;s questions again, so that its configuration can be changed.</source>
-        <translation>La categoria «Pacchetti» elenca i pacchetti installati che pongono domande durante la configurazione. Avviarne uno apre una finestra di terminale che chiede la password di root e poi ripropone le domande del pacchetto, in modo da poterne cambiare la configurazione.</translation>
-    </message>
-    <message>
         <source>Keys</source>
         <translation>Tasti</translation>
     </message>
@@ -250,6 +246,14 @@
     <message>
         <source>Categories and tools are desktop files in %1: a file can define a category, and a tool&apos;s file names the categories it belongs to. The settings tools that the desktop in use shows in its menus are added in categories of their own, such as &quot;Hardware&quot; and &quot;Look and feel&quot;, before &quot;Packages&quot;.</source>
         <translation>Le categorie e gli strumenti sono file .desktop in %1: un file può definire una categoria, e il file di uno strumento indica le categorie a cui appartiene. Gli strumenti di configurazione che il desktop in uso mostra nei suoi menu vengono aggiunti in categorie proprie, come «Hardware» e «Aspetto», prima di «Pacchetti».</translation>
+    </message>
+    <message>
+        <source>The category &quot;Packages&quot; lists the installed packages that ask questions when they are configured. Starting one opens a terminal window, which asks for the root password (or your own password, if you are in the group &quot;sudo&quot; and sudo is installed), asks the package&apos;s questions again, so that its configuration can be changed, and then says whether that worked. Hovering over a package shows what it is.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Moves to the filter field and selects its text.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>

@@ -200,10 +200,6 @@
         <translation>パッケージ</translation>
     </message>
     <message>
-        <source>The category &quot;Packages&quot; lists the installed packages that ask questions when they are configured. Starting one opens a terminal window, which asks for the root password and then asks the package&apos;s questions again, so that its configuration can be changed.</source>
-        <translation>「パッケージ」カテゴリーには、設定時に質問をするインストール済みのパッケージが表示されます。起動すると端末ウィンドウが開き、root のパスワードを尋ねたあと、パッケージの質問をもう一度表示するので、その設定を変更できます。</translation>
-    </message>
-    <message>
         <source>Keys</source>
         <translation>キー</translation>
     </message>
@@ -250,6 +246,14 @@
     <message>
         <source>Categories and tools are desktop files in %1: a file can define a category, and a tool&apos;s file names the categories it belongs to. The settings tools that the desktop in use shows in its menus are added in categories of their own, such as &quot;Hardware&quot; and &quot;Look and feel&quot;, before &quot;Packages&quot;.</source>
         <translation>カテゴリーとツールは %1 にある .desktop ファイルです。ファイルはカテゴリーを定義でき、ツールのファイルはそのツールが属するカテゴリーを指定します。使用中のデスクトップがメニューに表示する設定ツールは、「ハードウェア」や「外観」などの専用のカテゴリーに、「パッケージ」の前に追加されます。</translation>
+    </message>
+    <message>
+        <source>The category &quot;Packages&quot; lists the installed packages that ask questions when they are configured. Starting one opens a terminal window, which asks for the root password (or your own password, if you are in the group &quot;sudo&quot; and sudo is installed), asks the package&apos;s questions again, so that its configuration can be changed, and then says whether that worked. Hovering over a package shows what it is.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Moves to the filter field and selects its text.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>

@@ -200,10 +200,6 @@
         <translation>Pakketten</translation>
     </message>
     <message>
-        <source>The category &quot;Packages&quot; lists the installed packages that ask questions when they are configured. Starting one opens a terminal window, which asks for the root password and then asks the package&apos;s questions again, so that its configuration can be changed.</source>
-        <translation>De categorie ‘Pakketten’ toont de geïnstalleerde pakketten die vragen stellen wanneer ze worden geconfigureerd. Als u er een start, opent een terminalvenster dat om het root-wachtwoord vraagt en daarna de vragen van het pakket opnieuw stelt, zodat de configuratie ervan kan worden gewijzigd.</translation>
-    </message>
-    <message>
         <source>Keys</source>
         <translation>Toetsen</translation>
     </message>
@@ -250,6 +246,14 @@
     <message>
         <source>Categories and tools are desktop files in %1: a file can define a category, and a tool&apos;s file names the categories it belongs to. The settings tools that the desktop in use shows in its menus are added in categories of their own, such as &quot;Hardware&quot; and &quot;Look and feel&quot;, before &quot;Packages&quot;.</source>
         <translation>Categorieën en programma&apos;s zijn .desktop-bestanden in %1: een bestand kan een categorie vastleggen, en het bestand van een programma noemt de categorieën waartoe het behoort. De instellingsprogramma&apos;s die de gebruikte desktop in zijn menu&apos;s toont, worden toegevoegd in eigen categorieën, zoals ‘Hardware’ en ‘Uiterlijk’, vóór ‘Pakketten’.</translation>
+    </message>
+    <message>
+        <source>The category &quot;Packages&quot; lists the installed packages that ask questions when they are configured. Starting one opens a terminal window, which asks for the root password (or your own password, if you are in the group &quot;sudo&quot; and sudo is installed), asks the package&apos;s questions again, so that its configuration can be changed, and then says whether that worked. Hovering over a package shows what it is.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Moves to the filter field and selects its text.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>

@@ -200,10 +200,6 @@
         <translation>Pakiety</translation>
     </message>
     <message>
-        <source>The category &quot;Packages&quot; lists the installed packages that ask questions when they are configured. Starting one opens a terminal window, which asks for the root password and then asks the package&apos;s questions again, so that its configuration can be changed.</source>
-        <translation>Kategoria „Pakiety” zawiera zainstalowane pakiety, które zadają pytania podczas konfiguracji. Uruchomienie jednego z nich otwiera okno terminala, które prosi o hasło użytkownika root, a następnie ponownie zadaje pytania pakietu, aby można było zmienić jego konfigurację.</translation>
-    </message>
-    <message>
         <source>Keys</source>
         <translation>Klawisze</translation>
     </message>
@@ -250,6 +246,14 @@
     <message>
         <source>Categories and tools are desktop files in %1: a file can define a category, and a tool&apos;s file names the categories it belongs to. The settings tools that the desktop in use shows in its menus are added in categories of their own, such as &quot;Hardware&quot; and &quot;Look and feel&quot;, before &quot;Packages&quot;.</source>
         <translation>Kategorie i narzędzia to pliki .desktop w %1: plik może definiować kategorię, a plik narzędzia wymienia kategorie, do których ono należy. Narzędzia ustawień, które używane środowisko pokazuje w swoich menu, są dodawane we własnych kategoriach, takich jak „Sprzęt” i „Wygląd”, przed kategorią „Pakiety”.</translation>
+    </message>
+    <message>
+        <source>The category &quot;Packages&quot; lists the installed packages that ask questions when they are configured. Starting one opens a terminal window, which asks for the root password (or your own password, if you are in the group &quot;sudo&quot; and sudo is installed), asks the package&apos;s questions again, so that its configuration can be changed, and then says whether that worked. Hovering over a package shows what it is.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Moves to the filter field and selects its text.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>

@@ -200,10 +200,6 @@
         <translation>Pacotes</translation>
     </message>
     <message>
-        <source>The category &quot;Packages&quot; lists the installed packages that ask questions when they are configured. Starting one opens a terminal window, which asks for the root password and then asks the package&apos;s questions again, so that its configuration can be changed.</source>
-        <translation>A categoria “Pacotes” lista os pacotes instalados que fazem perguntas ao serem configurados. Iniciar um deles abre uma janela de terminal, que pede a senha de root e depois faz de novo as perguntas do pacote, para que a configuração dele possa ser alterada.</translation>
-    </message>
-    <message>
         <source>Keys</source>
         <translation>Teclas</translation>
     </message>
@@ -250,6 +246,14 @@
     <message>
         <source>Categories and tools are desktop files in %1: a file can define a category, and a tool&apos;s file names the categories it belongs to. The settings tools that the desktop in use shows in its menus are added in categories of their own, such as &quot;Hardware&quot; and &quot;Look and feel&quot;, before &quot;Packages&quot;.</source>
         <translation>Categorias e ferramentas são arquivos .desktop em %1: um arquivo pode definir uma categoria, e o arquivo de uma ferramenta indica as categorias a que ela pertence. As ferramentas de configuração que a área de trabalho em uso mostra em seus menus são adicionadas em categorias próprias, como “Hardware” e “Aparência”, antes de “Pacotes”.</translation>
+    </message>
+    <message>
+        <source>The category &quot;Packages&quot; lists the installed packages that ask questions when they are configured. Starting one opens a terminal window, which asks for the root password (or your own password, if you are in the group &quot;sudo&quot; and sudo is installed), asks the package&apos;s questions again, so that its configuration can be changed, and then says whether that worked. Hovering over a package shows what it is.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Moves to the filter field and selects its text.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>

@@ -200,10 +200,6 @@
         <translation>Пакеты</translation>
     </message>
     <message>
-        <source>The category &quot;Packages&quot; lists the installed packages that ask questions when they are configured. Starting one opens a terminal window, which asks for the root password and then asks the package&apos;s questions again, so that its configuration can be changed.</source>
-        <translation>В категории «Пакеты» перечислены установленные пакеты, которые задают вопросы при настройке. Запуск такого пакета открывает окно терминала: в нём запрашивается пароль root, а затем снова задаются вопросы пакета, чтобы можно было изменить его настройку.</translation>
-    </message>
-    <message>
         <source>Keys</source>
         <translation>Клавиши</translation>
     </message>
@@ -250,6 +246,14 @@
     <message>
         <source>Categories and tools are desktop files in %1: a file can define a category, and a tool&apos;s file names the categories it belongs to. The settings tools that the desktop in use shows in its menus are added in categories of their own, such as &quot;Hardware&quot; and &quot;Look and feel&quot;, before &quot;Packages&quot;.</source>
         <translation>Категории и средства — это файлы .desktop в %1: файл может определять категорию, а файл средства называет категории, к которым оно относится. Средства настройки, которые текущий рабочий стол показывает в своих меню, добавляются в собственные категории, например «Оборудование» и «Внешний вид», перед категорией «Пакеты».</translation>
+    </message>
+    <message>
+        <source>The category &quot;Packages&quot; lists the installed packages that ask questions when they are configured. Starting one opens a terminal window, which asks for the root password (or your own password, if you are in the group &quot;sudo&quot; and sudo is installed), asks the package&apos;s questions again, so that its configuration can be changed, and then says whether that worked. Hovering over a package shows what it is.</source>
+        <translation>В категории «Пакеты» перечислены установленные пакеты, которые задают вопросы при настройке. Запуск такого пакета открывает окно терминала: в нём запрашивается пароль root (или ваш собственный пароль, если вы входите в группу «sudo» и sudo установлен), снова задаются вопросы пакета, чтобы можно было изменить его настройку, а затем сообщается, удалось ли это. При наведении указателя на пакет показывается, что это за пакет.</translation>
+    </message>
+    <message>
+        <source>Moves to the filter field and selects its text.</source>
+        <translation>Переходит в поле фильтра и выделяет его текст.</translation>
     </message>
 </context>
 </TS>

@@ -200,10 +200,6 @@
         <translation>Пакунки</translation>
     </message>
     <message>
-        <source>The category &quot;Packages&quot; lists the installed packages that ask questions when they are configured. Starting one opens a terminal window, which asks for the root password and then asks the package&apos;s questions again, so that its configuration can be changed.</source>
-        <translation>У категорії «Пакунки» перелічено встановлені пакунки, які ставлять запитання під час налаштування. Запуск такого пакунка відкриває вікно термінала: у ньому запитується пароль root, а потім знову ставляться запитання пакунка, щоб можна було змінити його налаштування.</translation>
-    </message>
-    <message>
         <source>Keys</source>
         <translation>Клавіші</translation>
     </message>
@@ -250,6 +246,14 @@
     <message>
         <source>Categories and tools are desktop files in %1: a file can define a category, and a tool&apos;s file names the categories it belongs to. The settings tools that the desktop in use shows in its menus are added in categories of their own, such as &quot;Hardware&quot; and &quot;Look and feel&quot;, before &quot;Packages&quot;.</source>
         <translation>Категорії та програми — це файли .desktop у %1: файл може визначати категорію, а файл програми називає категорії, до яких вона належить. Програми налаштування, які поточне робоче середовище показує у своїх меню, додаються у власні категорії, наприклад «Обладнання» і «Вигляд», перед категорією «Пакунки».</translation>
+    </message>
+    <message>
+        <source>The category &quot;Packages&quot; lists the installed packages that ask questions when they are configured. Starting one opens a terminal window, which asks for the root password (or your own password, if you are in the group &quot;sudo&quot; and sudo is installed), asks the package&apos;s questions again, so that its configuration can be changed, and then says whether that worked. Hovering over a package shows what it is.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Moves to the filter field and selects its text.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>

@@ -200,10 +200,6 @@
         <translation>软件包</translation>
     </message>
     <message>
-        <source>The category &quot;Packages&quot; lists the installed packages that ask questions when they are configured. Starting one opens a terminal window, which asks for the root password and then asks the package&apos;s questions again, so that its configuration can be changed.</source>
-        <translation>“软件包”类别列出了在配置时会提出问题的已安装软件包。启动其中一个会打开终端窗口，先询问 root 密码，然后再次提出该软件包的问题，以便更改其配置。</translation>
-    </message>
-    <message>
         <source>Keys</source>
         <translation>按键</translation>
     </message>
@@ -250,6 +246,14 @@
     <message>
         <source>Categories and tools are desktop files in %1: a file can define a category, and a tool&apos;s file names the categories it belongs to. The settings tools that the desktop in use shows in its menus are added in categories of their own, such as &quot;Hardware&quot; and &quot;Look and feel&quot;, before &quot;Packages&quot;.</source>
         <translation>类别和工具都是 %1 中的 .desktop 文件：一个文件可以定义一个类别，工具的文件则写明它所属的类别。当前桌面在其菜单中显示的设置工具会被加入各自的类别，例如“硬件”和“外观”，排在“软件包”之前。</translation>
+    </message>
+    <message>
+        <source>The category &quot;Packages&quot; lists the installed packages that ask questions when they are configured. Starting one opens a terminal window, which asks for the root password (or your own password, if you are in the group &quot;sudo&quot; and sudo is installed), asks the package&apos;s questions again, so that its configuration can be changed, and then says whether that worked. Hovering over a package shows what it is.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Moves to the filter field and selects its text.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>

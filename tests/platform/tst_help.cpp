@@ -77,8 +77,8 @@ void TestHelp::withoutWidget()
 
     // It tells what the program is for and how it is used.
     const QString text = helpText(help);
-    for (const char *needle : {"categor", "filter", "click", "Packages", "root password", "F1", "Esc",
-                               "Tab", "Return", "zem/zempanel.conf", "/usr/share/applications", "Look and feel"}) {
+    for (const char *needle : {"categor", "filter", "click", "Packages", "root password", "sudo", "F1", "Esc",
+                               "Tab", "Ctrl+F", "Return", "zem/zempanel.conf", "/usr/share/applications", "Look and feel"}) {
         QVERIFY2(text.contains(QLatin1String(needle), Qt::CaseInsensitive), needle);
     }
 }
