@@ -17,13 +17,17 @@ struct Held
 
 QMutex heldLock;
 QList<Held> held;
+// Cleared by release(): a message that reached the guard's handler on
+// another thread meanwhile goes on to the handler in place again.
+bool holding = false;
 
 } // namespace
 
 DisplayGuard::DisplayGuard()
-    : m_previous(qInstallMessageHandler(handle))
-    , m_active(true)
+    : m_active(true)
 {
+    holding = true;
+    m_previous = qInstallMessageHandler(handle);
 }
 
 DisplayGuard::~DisplayGuard()
@@ -40,6 +44,7 @@ void DisplayGuard::release()
     QList<Held> messages;
     {
         QMutexLocker locker(&heldLock);
+        holding = false;
         messages.swap(held);
     }
     for (const Held &m : messages) {
@@ -52,6 +57,11 @@ void DisplayGuard::release()
 void DisplayGuard::handle(QtMsgType type, const QMessageLogContext &context, const QString &message)
 {
     QMutexLocker locker(&heldLock);
+    if (!holding) {
+        locker.unlock();
+        qt_message_output(type, context, message);
+        return;
+    }
     if (type != QtFatalMsg) {
         held.append(Held{type, QString::fromUtf8(context.category), message});
         return;
