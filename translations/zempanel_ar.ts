@@ -249,11 +249,11 @@
     </message>
     <message>
         <source>The category &quot;Packages&quot; lists the installed packages that ask questions when they are configured. Starting one opens a terminal window, which asks for the root password (or your own password, if you are in the group &quot;sudo&quot; and sudo is installed), asks the package&apos;s questions again, so that its configuration can be changed, and then says whether that worked. Hovering over a package shows what it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>تسرد فئة «الحزم» الحزم المثبتة التي تطرح أسئلة عند إعدادها. يؤدي تشغيل إحداها إلى فتح نافذة طرفية تطلب كلمة مرور root (أو كلمة مرورك أنت إن كنت في المجموعة «sudo» وكان sudo مثبتًا)، ثم تطرح أسئلة الحزمة مجددًا ليمكن تغيير إعدادها، وتخبرك في النهاية هل نجح ذلك. وعند إبقاء الفأرة فوق حزمة يظهر ما هي.</translation>
     </message>
     <message>
         <source>Moves to the filter field and selects its text.</source>
-        <translation type="unfinished"></translation>
+        <translation>ينتقل إلى حقل التصفية ويحدد نصه.</translation>
     </message>
 </context>
 </TS>

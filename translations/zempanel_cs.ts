@@ -249,11 +249,11 @@
     </message>
     <message>
         <source>The category &quot;Packages&quot; lists the installed packages that ask questions when they are configured. Starting one opens a terminal window, which asks for the root password (or your own password, if you are in the group &quot;sudo&quot; and sudo is installed), asks the package&apos;s questions again, so that its configuration can be changed, and then says whether that worked. Hovering over a package shows what it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kategorie „Balíčky“ obsahuje nainstalované balíčky, které při nastavení kladou otázky. Spuštěním některého z nich se otevře okno terminálu, které si vyžádá heslo uživatele root (nebo vaše vlastní heslo, pokud patříte do skupiny „sudo“ a sudo je nainstalováno), znovu položí otázky balíčku, aby bylo možné změnit jeho nastavení, a nakonec oznámí, zda se to podařilo. Když podržíte ukazatel myši nad balíčkem, zobrazí se, co je zač.</translation>
     </message>
     <message>
         <source>Moves to the filter field and selects its text.</source>
-        <translation type="unfinished"></translation>
+        <translation>Přejde do pole filtru a označí jeho text.</translation>
     </message>
 </context>
 </TS>

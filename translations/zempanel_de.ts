@@ -249,11 +249,11 @@
     </message>
     <message>
         <source>The category &quot;Packages&quot; lists the installed packages that ask questions when they are configured. Starting one opens a terminal window, which asks for the root password (or your own password, if you are in the group &quot;sudo&quot; and sudo is installed), asks the package&apos;s questions again, so that its configuration can be changed, and then says whether that worked. Hovering over a package shows what it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Kategorie „Pakete“ führt die installierten Pakete auf, die bei ihrer Konfiguration Fragen stellen. Wenn Sie eines starten, öffnet sich ein Terminalfenster, das nach dem Root-Passwort fragt (oder nach Ihrem eigenen Passwort, wenn Sie zur Gruppe „sudo“ gehören und sudo installiert ist), die Fragen des Pakets erneut stellt, sodass sich seine Konfiguration ändern lässt, und danach meldet, ob das gelungen ist. Wenn der Mauszeiger auf einem Paket verweilt, wird angezeigt, was es ist.</translation>
     </message>
     <message>
         <source>Moves to the filter field and selects its text.</source>
-        <translation type="unfinished"></translation>
+        <translation>Springt in das Filterfeld und markiert seinen Text.</translation>
     </message>
 </context>
 </TS>

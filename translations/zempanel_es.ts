@@ -249,11 +249,11 @@
     </message>
     <message>
         <source>The category &quot;Packages&quot; lists the installed packages that ask questions when they are configured. Starting one opens a terminal window, which asks for the root password (or your own password, if you are in the group &quot;sudo&quot; and sudo is installed), asks the package&apos;s questions again, so that its configuration can be changed, and then says whether that worked. Hovering over a package shows what it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>La categoría «Paquetes» muestra los paquetes instalados que hacen preguntas al configurarse. Al iniciar uno se abre una ventana de terminal que pide la contraseña de root (o su propia contraseña, si pertenece al grupo «sudo» y sudo está instalado), vuelve a hacer las preguntas del paquete para que pueda cambiar su configuración y, al final, indica si ha funcionado. Si deja el ratón sobre un paquete, verá qué es.</translation>
     </message>
     <message>
         <source>Moves to the filter field and selects its text.</source>
-        <translation type="unfinished"></translation>
+        <translation>Va al campo de filtro y selecciona su texto.</translation>
     </message>
 </context>
 </TS>

@@ -249,11 +249,11 @@
     </message>
     <message>
         <source>The category &quot;Packages&quot; lists the installed packages that ask questions when they are configured. Starting one opens a terminal window, which asks for the root password (or your own password, if you are in the group &quot;sudo&quot; and sudo is installed), asks the package&apos;s questions again, so that its configuration can be changed, and then says whether that worked. Hovering over a package shows what it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>La catégorie «&#xa0;Paquets&#xa0;» liste les paquets installés qui posent des questions lors de leur configuration. En lancer un ouvre une fenêtre de terminal qui demande le mot de passe root (ou votre propre mot de passe si vous faites partie du groupe «&#xa0;sudo&#xa0;» et que sudo est installé), pose à nouveau les questions du paquet afin de pouvoir modifier sa configuration, puis indique si l&apos;opération a réussi. En laissant la souris sur un paquet, vous voyez de quoi il s&apos;agit.</translation>
     </message>
     <message>
         <source>Moves to the filter field and selects its text.</source>
-        <translation type="unfinished"></translation>
+        <translation>Place le curseur dans le champ de filtre et sélectionne son texte.</translation>
     </message>
 </context>
 </TS>

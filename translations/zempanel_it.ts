@@ -249,11 +249,11 @@
     </message>
     <message>
         <source>The category &quot;Packages&quot; lists the installed packages that ask questions when they are configured. Starting one opens a terminal window, which asks for the root password (or your own password, if you are in the group &quot;sudo&quot; and sudo is installed), asks the package&apos;s questions again, so that its configuration can be changed, and then says whether that worked. Hovering over a package shows what it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>La categoria «Pacchetti» elenca i pacchetti installati che pongono domande durante la configurazione. Avviarne uno apre una finestra di terminale che chiede la password di root (o la propria password, se si fa parte del gruppo «sudo» e sudo è installato), ripropone le domande del pacchetto, in modo da poterne cambiare la configurazione, e infine dice se l&apos;operazione è riuscita. Lasciando il mouse su un pacchetto si vede di che cosa si tratta.</translation>
     </message>
     <message>
         <source>Moves to the filter field and selects its text.</source>
-        <translation type="unfinished"></translation>
+        <translation>Passa al campo del filtro e ne seleziona il testo.</translation>
     </message>
 </context>
 </TS>

@@ -249,11 +249,11 @@
     </message>
     <message>
         <source>The category &quot;Packages&quot; lists the installed packages that ask questions when they are configured. Starting one opens a terminal window, which asks for the root password (or your own password, if you are in the group &quot;sudo&quot; and sudo is installed), asks the package&apos;s questions again, so that its configuration can be changed, and then says whether that worked. Hovering over a package shows what it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>「パッケージ」カテゴリーには、設定時に質問をするインストール済みのパッケージが表示されます。起動すると端末ウィンドウが開き、root のパスワード (「sudo」グループに属していて sudo がインストールされている場合はご自分のパスワード) を尋ね、設定を変更できるようにパッケージの質問をもう一度表示し、最後にそれが成功したかどうかを知らせます。パッケージの上にマウスを置くと、それが何のパッケージかが表示されます。</translation>
     </message>
     <message>
         <source>Moves to the filter field and selects its text.</source>
-        <translation type="unfinished"></translation>
+        <translation>フィルター欄に移動し、その文字列を選択します。</translation>
     </message>
 </context>
 </TS>

@@ -249,11 +249,11 @@
     </message>
     <message>
         <source>The category &quot;Packages&quot; lists the installed packages that ask questions when they are configured. Starting one opens a terminal window, which asks for the root password (or your own password, if you are in the group &quot;sudo&quot; and sudo is installed), asks the package&apos;s questions again, so that its configuration can be changed, and then says whether that worked. Hovering over a package shows what it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>De categorie ‘Pakketten’ toont de geïnstalleerde pakketten die vragen stellen wanneer ze worden geconfigureerd. Als u er een start, opent een terminalvenster dat om het root-wachtwoord vraagt (of om uw eigen wachtwoord, als u lid bent van de groep ‘sudo’ en sudo is geïnstalleerd), de vragen van het pakket opnieuw stelt, zodat de configuratie ervan kan worden gewijzigd, en daarna meldt of dat gelukt is. Als u de muis op een pakket laat rusten, ziet u wat het is.</translation>
     </message>
     <message>
         <source>Moves to the filter field and selects its text.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gaat naar het filterveld en selecteert de tekst erin.</translation>
     </message>
 </context>
 </TS>

@@ -249,11 +249,11 @@
     </message>
     <message>
         <source>The category &quot;Packages&quot; lists the installed packages that ask questions when they are configured. Starting one opens a terminal window, which asks for the root password (or your own password, if you are in the group &quot;sudo&quot; and sudo is installed), asks the package&apos;s questions again, so that its configuration can be changed, and then says whether that worked. Hovering over a package shows what it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kategoria „Pakiety” zawiera zainstalowane pakiety, które zadają pytania podczas konfiguracji. Uruchomienie jednego z nich otwiera okno terminala, które prosi o hasło użytkownika root (lub o własne hasło, jeśli należysz do grupy „sudo” i sudo jest zainstalowane), ponownie zadaje pytania pakietu, aby można było zmienić jego konfigurację, a na końcu informuje, czy to się udało. Po zatrzymaniu wskaźnika myszy na pakiecie pojawia się jego opis.</translation>
     </message>
     <message>
         <source>Moves to the filter field and selects its text.</source>
-        <translation type="unfinished"></translation>
+        <translation>Przechodzi do pola filtru i zaznacza jego tekst.</translation>
     </message>
 </context>
 </TS>

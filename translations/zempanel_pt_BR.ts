@@ -249,11 +249,11 @@
     </message>
     <message>
         <source>The category &quot;Packages&quot; lists the installed packages that ask questions when they are configured. Starting one opens a terminal window, which asks for the root password (or your own password, if you are in the group &quot;sudo&quot; and sudo is installed), asks the package&apos;s questions again, so that its configuration can be changed, and then says whether that worked. Hovering over a package shows what it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>A categoria “Pacotes” lista os pacotes instalados que fazem perguntas ao serem configurados. Iniciar um deles abre uma janela de terminal, que pede a senha de root (ou a sua própria senha, se você estiver no grupo “sudo” e o sudo estiver instalado), faz de novo as perguntas do pacote, para que a configuração dele possa ser alterada, e no fim informa se deu certo. Ao deixar o mouse sobre um pacote, aparece o que ele é.</translation>
     </message>
     <message>
         <source>Moves to the filter field and selects its text.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vai para o campo de filtro e seleciona o texto dele.</translation>
     </message>
 </context>
 </TS>

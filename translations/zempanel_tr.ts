@@ -249,11 +249,11 @@
     </message>
     <message>
         <source>The category &quot;Packages&quot; lists the installed packages that ask questions when they are configured. Starting one opens a terminal window, which asks for the root password (or your own password, if you are in the group &quot;sudo&quot; and sudo is installed), asks the package&apos;s questions again, so that its configuration can be changed, and then says whether that worked. Hovering over a package shows what it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>“Paketler” kategorisi, yapılandırılırken soru soran kurulu paketleri listeler. Birini başlatmak bir uçbirim penceresi açar; bu pencere root parolasını (ya da “sudo” grubundaysanız ve sudo kuruluysa kendi parolanızı) sorar, paketin yapılandırması değiştirilebilsin diye paketin sorularını yeniden sorar ve sonunda bunun başarılı olup olmadığını bildirir. Fareyi bir paketin üzerinde beklettiğinizde paketin ne olduğu görünür.</translation>
     </message>
     <message>
         <source>Moves to the filter field and selects its text.</source>
-        <translation type="unfinished"></translation>
+        <translation>Süzgeç alanına geçer ve içindeki metni seçer.</translation>
     </message>
 </context>
 </TS>

@@ -249,11 +249,11 @@
     </message>
     <message>
         <source>The category &quot;Packages&quot; lists the installed packages that ask questions when they are configured. Starting one opens a terminal window, which asks for the root password (or your own password, if you are in the group &quot;sudo&quot; and sudo is installed), asks the package&apos;s questions again, so that its configuration can be changed, and then says whether that worked. Hovering over a package shows what it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>У категорії «Пакунки» перелічено встановлені пакунки, які ставлять запитання під час налаштування. Запуск такого пакунка відкриває вікно термінала: у ньому запитується пароль root (або ваш власний пароль, якщо ви входите до групи «sudo» і sudo встановлено), знову ставляться запитання пакунка, щоб можна було змінити його налаштування, а потім повідомляється, чи це вдалося. Якщо затримати вказівник на пакунку, з’явиться його опис.</translation>
     </message>
     <message>
         <source>Moves to the filter field and selects its text.</source>
-        <translation type="unfinished"></translation>
+        <translation>Переходить до поля фільтра й виділяє його текст.</translation>
     </message>
 </context>
 </TS>

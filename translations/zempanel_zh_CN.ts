@@ -249,11 +249,11 @@
     </message>
     <message>
         <source>The category &quot;Packages&quot; lists the installed packages that ask questions when they are configured. Starting one opens a terminal window, which asks for the root password (or your own password, if you are in the group &quot;sudo&quot; and sudo is installed), asks the package&apos;s questions again, so that its configuration can be changed, and then says whether that worked. Hovering over a package shows what it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>“软件包”类别列出了在配置时会提出问题的已安装软件包。启动其中一个会打开终端窗口，先询问 root 密码（如果您属于“sudo”组且已安装 sudo，则询问您自己的密码），然后再次提出该软件包的问题，以便更改其配置，最后告知是否成功。将鼠标停留在软件包上，可以看到它是什么。</translation>
     </message>
     <message>
         <source>Moves to the filter field and selects its text.</source>
-        <translation type="unfinished"></translation>
+        <translation>转到筛选框并选中其中的文字。</translation>
     </message>
 </context>
 </TS>
