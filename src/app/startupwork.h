@@ -11,7 +11,10 @@
 // for it; docs/performance.md ("Start-up") has the figures for each.
 // - Qt's OpenGL set-up is switched off for the first native window: the
 //   window is painted with the raster engine only, and the xcb plugin would
-//   otherwise load and set up an OpenGL stack for it (40-60 ms).
+//   otherwise load and set up an OpenGL stack for it (40-60 ms).  The
+//   Wayland plugin would load one too (EGL, about 19 ms before the first
+//   frame on sway): it is given no client buffer integration, and its two
+//   warnings about that are not shown.
 // - The catalogue is read on threads of its own from the first line on: a
 //   second start reads it for nothing, but only that start waits for it.
 // - The fonts, the session bus and the MIME database are made ready on
@@ -42,6 +45,7 @@ public:
 
 private:
     EnvironmentDefault m_noOpenGl;
+    EnvironmentDefault m_noWaylandOpenGl;
     CatalogueReader m_reader;
     std::optional<WarmUp> m_warmUp; // started after the catalogue's threads
 };

@@ -17,6 +17,8 @@ public:
 
     // Takes ours away now rather than at the end.
     void restore();
+    // True while the variable holds our value.
+    bool isOurs() const { return m_set; }
 
 private:
     const char *m_name;

@@ -151,6 +151,15 @@ def scenario_wayland(binary, source):
         wid = s.window(first)
         lay = s.layout(wid)
         first_icon(s, lay, "category System, first row, should show Marker Tool")
+        # The window is painted with the raster engine only: no EGL stack is
+        # loaded and set up for it (Qt's own libraries bring libGL's
+        # dispatcher at any rate).
+        with open("/proc/%d/maps" % first.pid) as f:
+            loaded = sorted({line.split("/")[-1].strip() for line in f
+                             if "/libEGL" in line or "/libgbm" in line})
+        if loaded:
+            raise Failure("zempanel loaded an EGL stack it does not use: %s"
+                          % ", ".join(loaded))
         rows = s.poll(lambda: (lambda r: r if len(r) == 3 else None)(s.category_rows(lay)),
                       10, lambda: "the category list should show 3 rows; painted rows: %s"
                       % s.category_rows(lay), interval=0.2)
