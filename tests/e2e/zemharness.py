@@ -276,6 +276,33 @@ class Session:
                       20, "%s did not take the display" % wm)
             if self.wm.poll() is not None:
                 raise Failure("%s ended at once: %s" % (wm, self._log("%s.log" % wm)))
+            self._wait_until_managing(wm)
+
+    def _wait_until_managing(self, wm):
+        """Waits until the window manager manages a window of its own: it
+        names itself on the root window before its start-up is done, and a
+        window mapped in between can be lost for good (openbox, about once
+        in 100 loaded runs; a probe window is lost the same way, so one that
+        is not taken soon is made again)."""
+        def managed(probe):
+            ids = self.x("xdotool", "search", "--onlyvisible", "--pid", str(probe.pid),
+                         "--name", "^zem-wm-probe$", check=False).split()
+            return ids and "window state" in self.x("xprop", "-id", ids[0], "WM_STATE",
+                                                    check=False)
+        deadline = time.monotonic() + 20
+        while True:
+            probe = self._popen(["xmessage", "-title", "zem-wm-probe", "probe"], "wm-probe.log")
+            try:
+                with contextlib.suppress(Failure):
+                    self.poll(lambda: managed(probe), 2, "")
+                    break
+            finally:
+                _end(probe)
+            if time.monotonic() >= deadline:
+                raise Failure("%s did not manage a window within 20 s" % wm)
+        self.poll(lambda: not self.x("xdotool", "search", "--name", "^zem-wm-probe$",
+                                     check=False).split(),
+                  10, "the window manager's probe window did not go away")
 
     def _start_bus(self):
         """A session bus of the session's own; its address."""
