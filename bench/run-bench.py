@@ -228,11 +228,18 @@ def main():
                    help="start-up rounds with the page cache dropped (default 9)")
     p.add_argument("--no-startup", action="store_true", help="leave out the start-up comparison")
     p.add_argument("--startup-only", action="store_true", help="leave out the benchmarks")
+    p.add_argument("--nice", type=int, default=-10,
+                   help="nice value of everything measured, when run as root (default -10)")
     p.add_argument("--compare", action="append", default=[], metavar="LABEL=PROGRAM",
                    help="another build's zempanel, started in turn with the others, warm "
                         "and cold (repeatable)")
     a = p.parse_args()
     build = os.path.abspath(a.build)
+    # Everything measured (benchmarks, X servers, starts) runs above the other
+    # work of a shared machine, as it has an idle desktop to itself; the
+    # floors the same.
+    if a.nice and os.geteuid() == 0:
+        os.setpriority(os.PRIO_PROCESS, 0, a.nice)
     workloads_dir = os.path.abspath(a.workloads or build)
     compare = []
     for item in a.compare:
