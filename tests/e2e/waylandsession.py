@@ -17,8 +17,8 @@ import shutil
 import subprocess
 import time
 
-from zemharness import (SCREEN_HEIGHT, SCREEN_WIDTH, WINDOW_TITLE, App, Failure, Image,
-                        Session, Skipped, _die_with_parent, _MOUNT_AND_EXEC)
+from zemharness import (SCREEN_HEIGHT, SCREEN_WIDTH, WINDOW_TITLE, Failure, Image,
+                        Session, Skipped, _die_with_parent)
 
 USER_PREFIX = "zemway"
 
@@ -217,22 +217,12 @@ class WaylandSession(Session):
 
     # -- the program ---------------------------------------------------------
 
-    def start(self, **extra_env):
-        return self.start_command([self.binary], **extra_env)
-
     def start_command(self, argv, **extra_env):
         """Runs `argv` as the user in the fixture namespace."""
         # The config folder may have been made anew since (a fresh start).
         if os.path.isdir(self.config):
             os.chown(self.config, self.user.uid, self.user.gid)
-        command = self.namespace + ["sh", "-c", _MOUNT_AND_EXEC, "zem-namespace",
-                                    self.applications, self.dpkg_info] + self.user.prefix() + argv
-        started = time.monotonic()
-        proc = self._popen(command, "starting.log", env=self.env(**extra_env))
-        app = App(self, proc, started)
-        self.apps.append(app)
-        os.rename(os.path.join(self.logs, "starting.log"), self.log_path(app))
-        return app
+        return super().start_command(self.user.prefix() + argv, **extra_env)
 
     def window(self, app, timeout=15, title=None):
         """The con id of the program's window once sway shows it."""

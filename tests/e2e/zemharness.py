@@ -476,8 +476,12 @@ class Session:
     # -- the program ---------------------------------------------------------
 
     def start(self, **extra_env):
+        return self.start_command([self.binary], **extra_env)
+
+    def start_command(self, command, **extra_env):
+        """Runs `command` in the fixture namespace, as the program is run."""
         argv = self.namespace + ["sh", "-c", _MOUNT_AND_EXEC, "zem-namespace",
-                                 self.applications, self.dpkg_info, self.binary]
+                                 self.applications, self.dpkg_info] + command
         started = time.monotonic()
         proc = self._popen(argv, "starting.log", env=self.env(**extra_env))
         app = App(self, proc, started)

@@ -48,6 +48,14 @@ QByteArray splitterState(const QList<int> &sizes, qint32 handleWidth, qint32 ori
     return bytes;
 }
 
+// The window with its rows, shown and ready for keys.
+bool shownWith(MainWindow &window, const AppEntryList &entries)
+{
+    window.setEntries(entries);
+    window.show();
+    return QTest::qWaitForWindowExposed(&window);
+}
+
 } // namespace
 
 class TestMainWindow : public QObject
@@ -200,9 +208,7 @@ void TestMainWindow::filterFlow()
 {
     MainWindow window;
     const Parts p = parts(window);
-    window.setEntries(catalogue);
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(shownWith(window, catalogue));
     p.filter->setFocus();
 
     QSignalSpy textChanges(p.filter, SIGNAL(textChanged(QString)));
@@ -263,9 +269,7 @@ void TestMainWindow::emptyGrid()
 
     MainWindow window;
     const Parts p = parts(window);
-    window.setEntries(AppEntryList{category("Empty", "Empty")} + catalogue);
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(shownWith(window, AppEntryList{category("Empty", "Empty")} + catalogue));
     QTest::keyClicks(p.filter, filter);
     QCOMPARE(captions(*p.tools), tools);
     if (!emptyText.isEmpty())
@@ -298,9 +302,7 @@ void TestMainWindow::filterEditing()
 
     MainWindow window;
     const Parts p = parts(window);
-    window.setEntries(catalogue);
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(shownWith(window, catalogue));
     p.filter->setFocus();
 
     QTest::keyClicks(p.filter, first);
