@@ -1,5 +1,8 @@
 #include "unreadablesettings.h"
 
+#include "fdio.h"
+
+#include <QDeadlineTimer>
 #include <QFile>
 #include <QSettings>
 #include <QStandardPaths>
@@ -14,7 +17,6 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
-#include <time.h>
 #include <unistd.h>
 
 #if defined(__has_feature)
@@ -52,17 +54,10 @@ constexpr int ChildTimeoutMs = 5000;
         QSettings settings(file, QSettings::IniFormat);
         (void)settings.allKeys();
         const char done = 1;
-        if (::write(out, &done, 1) != 1)
+        if (writeFully(out, &done, 1) != 1)
             break;
     }
     ::_exit(0);
-}
-
-qint64 nowMs()
-{
-    struct timespec t;
-    ::clock_gettime(CLOCK_MONOTONIC, &t);
-    return qint64(t.tv_sec) * 1000 + t.tv_nsec / 1000000;
 }
 
 // How many of `files`, in order, a child read to the end; all of them when
@@ -86,16 +81,15 @@ int readableInChild(const QStringList &files)
     ::close(pipeFds[1]);
 
     int read = 0;
-    const qint64 deadline = nowMs() + ChildTimeoutMs;
+    const QDeadlineTimer deadline(ChildTimeoutMs);
     bool timedOut = false;
     while (read < files.size()) {
-        const qint64 left = deadline - nowMs();
-        if (left <= 0) {
+        if (deadline.hasExpired()) {
             timedOut = true;
             break;
         }
         pollfd entry = {pipeFds[0], POLLIN, 0};
-        const int n = ::poll(&entry, 1, int(left));
+        const int n = ::poll(&entry, 1, int(deadline.remainingTime()));
         if (n < 0 && errno == EINTR)
             continue;
         if (n <= 0) {
@@ -103,10 +97,7 @@ int readableInChild(const QStringList &files)
             break;
         }
         char byte;
-        const ssize_t got = ::read(pipeFds[0], &byte, 1);
-        if (got < 0 && errno == EINTR)
-            continue;
-        if (got != 1)
+        if (readFully(pipeFds[0], &byte, 1) != 1)
             break; // the child ended early
         ++read;
     }

@@ -146,14 +146,6 @@ ApplicationListWidget::ApplicationListWidget(QWidget *parent)
     setMouseTracking(true);
 }
 
-void ApplicationListWidget::changeEvent(QEvent *event)
-{
-    // A new colour scheme or style brings a new Midlight.
-    if (event->type() == QEvent::PaletteChange || event->type() == QEvent::StyleChange)
-        setListBackground(this);
-    QListWidget::changeEvent(event);
-}
-
 ApplicationListWidget::~ApplicationListWidget()
 {
     // Hand the widget back to the application style before our own style

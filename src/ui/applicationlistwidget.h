@@ -22,7 +22,6 @@ public:
     QString emptyText() const;
 
 protected:
-    void changeEvent(QEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     bool viewportEvent(QEvent *event) override;

@@ -6,7 +6,6 @@
 #include "zemdpi.h"
 #include "zemicon.h"
 
-#include <QEvent>
 #include <QHash>
 #include <QLocale>
 #include <QScrollBar>
@@ -70,14 +69,6 @@ QSize CategoryListWidget::sizeHint() const
     const int rows = sizeHintForColumn(0) + 2 * frameWidth() + verticalScrollBar()->sizeHint().width();
     hint.setWidth(qMax(hint.width(), rows));
     return hint;
-}
-
-void CategoryListWidget::changeEvent(QEvent *event)
-{
-    // A new colour scheme or style brings a new Midlight.
-    if (event->type() == QEvent::PaletteChange || event->type() == QEvent::StyleChange)
-        setListBackground(this);
-    QListWidget::changeEvent(event);
 }
 
 CategoryListWidget::~CategoryListWidget() = default;

@@ -27,9 +27,6 @@ public:
     // no name is cut off at first, whatever the font's size.
     QSize sizeHint() const override;
 
-protected:
-    void changeEvent(QEvent *event) override;
-
 Q_SIGNALS:
     void currentCategoryChanged(QVariantList categoryData);
 

@@ -1,6 +1,7 @@
 #include "listbackground.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QFrame>
 #include <QPalette>
 #include <QPixmap>
@@ -19,6 +20,19 @@ double luminance(const QColor &colour)
     const QColor rgb = colour.toRgb();
     return 0.2126 * linear(rgb.redF()) + 0.7152 * linear(rgb.greenF()) + 0.0722 * linear(rgb.blueF());
 }
+
+// Puts a list's background right again when its palette or style changes:
+// a new colour scheme or style brings a new Midlight.
+class BackgroundFollower : public QObject
+{
+public:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::PaletteChange || event->type() == QEvent::StyleChange)
+            setListBackground(static_cast<QWidget *>(watched));
+        return false;
+    }
+};
 
 } // namespace
 
@@ -66,6 +80,9 @@ void setListBackground(QWidget *list)
     }
     if (auto *frame = qobject_cast<QFrame *>(list))
         frame->setFrameStyle(QFrame::NoFrame);
+    // Installing it again only moves it to the front of the list's filters.
+    static BackgroundFollower follower;
+    list->installEventFilter(&follower);
 }
 
 QIcon blankIcon(const QSize &size)

@@ -8,8 +8,8 @@ class QSize;
 class QWidget;
 
 // Paints a list in the Midlight colour of the palette it has now, with no
-// frame: the look both lists of the window share.  Called again on palette
-// and style changes, it follows them.
+// frame: the look both lists of the window share.  It follows the list's
+// palette and style changes from then on.
 void setListBackground(QWidget *list);
 
 // The background the lists get under `palette`: Midlight while the text
