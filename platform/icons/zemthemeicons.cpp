@@ -4,13 +4,18 @@
 
 #include <QBuffer>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QIcon>
 #include <QImageReader>
-#include <QSettings>
 
+#include <algorithm>
+#include <cctype>
 #include <climits>
 #include <cstdlib>
+#include <cstring>
+
 
 namespace {
 
@@ -49,6 +54,99 @@ bool matches(const ZemIconDir &dir, int size, int scale)
         return size >= dir.size - dir.threshold && size <= dir.size + dir.threshold;
     }
     return false;
+}
+
+// The folders of a theme and the themes it inherits, read from its
+// index.theme as the toolkit's own loader reads them with QSettings: every
+// group with a non-zero Size is a folder, in the order of QSettings' sorted
+// keys ("a-b/Size" before "a/Size"); a repeated key keeps its last value;
+// Inherits is a comma-separated list.  Only those few keys are read:
+// QSettings took ~5 ms for hicolor's 650 groups and 3,900 keys.
+void readIndex(const QString &path, QVector<ZemIconDir> *dirs, QStringList *parents)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return;
+    const QByteArray data = file.readAll();
+    struct Group
+    {
+        QByteArray values[6]; // in the order of `keys`
+        bool has[6] = {};
+    };
+    static const char *const keys[] = {"Size", "Type", "Threshold", "MinSize", "MaxSize", "Scale"};
+    QHash<QByteArray, Group> groups;
+    QByteArray inherits;
+    QByteArray group;
+    // Line by line, without copying what is not kept.
+    const char *next = data.constData();
+    const char *const end = next + data.size();
+    while (next < end) {
+        const char *begin = next;
+        const char *stop = static_cast<const char *>(memchr(begin, '\n', size_t(end - begin)));
+        if (!stop)
+            stop = end;
+        next = stop + 1;
+        const auto trim = [](const char *&from, const char *&to) {
+            while (from < to && isspace(uchar(*from)))
+                ++from;
+            while (to > from && isspace(uchar(to[-1])))
+                --to;
+        };
+        trim(begin, stop);
+        if (begin == stop || *begin == '#' || *begin == ';')
+            continue;
+        if (*begin == '[') {
+            const char *close = static_cast<const char *>(memchr(begin, ']', size_t(stop - begin)));
+            const char *name = begin + 1;
+            const char *nameEnd = close ? close : name;
+            trim(name, nameEnd);
+            group = QByteArray(name, int(nameEnd - name));
+            continue;
+        }
+        const char *equals = static_cast<const char *>(memchr(begin, '=', size_t(stop - begin)));
+        if (!equals || equals == begin || group.isEmpty())
+            continue;
+        const char *keyEnd = equals;
+        const char *value = equals + 1;
+        trim(begin, keyEnd);
+        trim(value, stop);
+        const QByteArray key = QByteArray::fromRawData(begin, int(keyEnd - begin));
+        if (key == "Inherits" && group == "Icon Theme")
+            inherits = QByteArray(value, int(stop - value));
+        for (int i = 0; i < 6; ++i) {
+            if (key == keys[i]) {
+                Group &g = groups[group];
+                g.values[i] = QByteArray(value, int(stop - value));
+                g.has[i] = true;
+            }
+        }
+    }
+    QVector<QPair<QString, ZemIconDir>> sized;
+    for (auto it = groups.cbegin(); it != groups.cend(); ++it) {
+        const Group &g = it.value();
+        const int size = g.values[0].toInt();
+        if (!size)
+            continue;
+        const auto number = [&g](int i, int otherwise) { return g.has[i] ? g.values[i].toInt() : otherwise; };
+        ZemIconDir dir;
+        dir.path = QString::fromUtf8(it.key());
+        dir.size = size;
+        dir.type = g.values[1] == "Fixed"      ? ZemIconDir::Fixed
+                   : g.values[1] == "Scalable" ? ZemIconDir::Scalable
+                                               : ZemIconDir::Threshold;
+        dir.threshold = number(2, 2);
+        dir.minSize = number(3, size);
+        dir.maxSize = number(4, size);
+        dir.scale = number(5, 1);
+        sized.append({dir.path + QLatin1String("/Size"), dir});
+    }
+    std::sort(sized.begin(), sized.end(),
+              [](const QPair<QString, ZemIconDir> &a, const QPair<QString, ZemIconDir> &b) { return a.first < b.first; });
+    for (const auto &entry : qAsConst(sized))
+        dirs->append(entry.second);
+    for (const QByteArray &parent : inherits.split(','))
+        if (!parent.trimmed().isEmpty())
+            parents->append(QString::fromUtf8(parent.trimmed()));
 }
 
 } // namespace
@@ -121,30 +219,7 @@ ZemThemeIcons::Theme &ZemThemeIcons::theme(const QString &name)
         if (!QFileInfo::exists(index))
             continue;
         theme.valid = true;
-        // Every group with a size is a folder of the theme.
-        const QSettings reader(index, QSettings::IniFormat);
-        const QStringList keys = reader.allKeys();
-        for (const QString &key : keys) {
-            if (!key.endsWith(QLatin1String("/Size")))
-                continue;
-            const int size = reader.value(key).toInt();
-            if (!size)
-                continue;
-            ZemIconDir dir;
-            dir.path = key.left(key.size() - 5);
-            dir.size = size;
-            const QString type = reader.value(dir.path + QLatin1String("/Type")).toString();
-            dir.type = type == QLatin1String("Fixed")      ? ZemIconDir::Fixed
-                       : type == QLatin1String("Scalable") ? ZemIconDir::Scalable
-                                                           : ZemIconDir::Threshold;
-            dir.threshold = reader.value(dir.path + QLatin1String("/Threshold"), 2).toInt();
-            dir.minSize = reader.value(dir.path + QLatin1String("/MinSize"), size).toInt();
-            dir.maxSize = reader.value(dir.path + QLatin1String("/MaxSize"), size).toInt();
-            dir.scale = reader.value(dir.path + QLatin1String("/Scale"), 1).toInt();
-            theme.dirs.append(dir);
-        }
-        theme.parents = reader.value(QStringLiteral("Icon Theme/Inherits")).toStringList();
-        theme.parents.removeAll(QString());
+        readIndex(index, &theme.dirs, &theme.parents);
     }
     // A theme without an index has no parents either.
     if (!theme.valid)

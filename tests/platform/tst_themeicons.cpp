@@ -62,7 +62,14 @@ public:
              "[scalable/apps]\nSize=256\nType=Scalable\nMinSize=64\nMaxSize=512\n\n"
              "[16x16@2/apps]\nSize=16\nScale=2\nType=Fixed\n\n"
              "[scalable-svg/apps]\nSize=48\nType=Scalable\nMinSize=8\nMaxSize=512\n\n"
-             "[nosize/apps]\nType=Fixed\n");
+             "[nosize/apps]\nType=Fixed\n\n"
+             // Two folders alike: the first in the toolkit's sorted keys
+             // ("40x40/apps-x/Size" before "40x40/apps/Size") is neither the
+             // first in the file nor the first by folder name.
+             "[40x40/apps]\nSize=40\nType=Fixed\n\n"
+             // Read as QSettings reads it: blanks around "=", a comment, a
+             // repeated key keeping its last value.
+             "[40x40/apps-x]\n# a comment\nSize = 40\nType=Scalable\nType = Fixed\n");
         text(two + QLatin1String("/zemparent/index.theme"),
              "[Icon Theme]\nName=Zem parent\nDirectories=22x22/apps,64x64/apps\n\n"
              "[22x22/apps]\nSize=22\nType=Fixed\n\n[64x64/apps]\nSize=64\nType=Fixed\n");
@@ -99,6 +106,8 @@ public:
         png(t + QLatin1String("48x48/apps/zem-odd.png"), 40);
         text(t + QLatin1String("16x16/apps/zem-broken.png"), "no image");
         png(t + QLatin1String("48x48/apps/zem-broken.png"), 48);
+        png(t + QLatin1String("40x40/apps/zem-order.png"), 40);
+        png(t + QLatin1String("40x40/apps-x/zem-order.png"), 40);
         // In a group without a size, which is no folder of the theme.
         png(t + QLatin1String("nosize/apps/zem-nosize.png"), 16);
         // The theme's shorter name wins over the parent's full one.
@@ -367,6 +376,7 @@ void TestThemeIcons::sameAsToolkit_data()
     QTest::newRow("image of another size") << test << hicolor << "zem-odd";
     QTest::newRow("broken image") << test << hicolor << "zem-broken";
     QTest::newRow("group without size") << test << hicolor << "zem-nosize";
+    QTest::newRow("folders alike, in key order") << test << hicolor << "zem-order";
     QTest::newRow("shorter name before parent") << test << hicolor << "zemshort-child";
     QTest::newRow("parent theme") << test << hicolor << "zem-parent";
     QTest::newRow("parent theme, dashes dropped") << test << hicolor << "zem-parent-more";
