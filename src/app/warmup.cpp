@@ -19,10 +19,6 @@ WarmUp::WarmUp()
         FcInit();
         if (!application.get())
             return;
-        // The accessibility bridge connects to the session bus when the
-        // first item view is made, and the GUI thread waits for the
-        // connection; made here, the bridge finds it open.
-        QDBusConnection::sessionBus();
         // The fonts first: the first widgets made wait for them.  The
         // database, and the fallback families of the fonts the window uses:
         // the application's font and the banner's larger one.
@@ -31,6 +27,10 @@ WarmUp::WarmUp()
         QFontMetrics(font).height();
         font.setPointSize(24);
         QFontMetrics(font).xHeight();
+        // The accessibility bridge connects to the session bus when the
+        // first item view is made, and the GUI thread waits for the
+        // connection; made here, the bridge finds it open.
+        QDBusConnection::sessionBus();
         // The MIME types, which icon names of file types are looked up in.
         QMimeDatabase().mimeTypeForName(QStringLiteral("text/plain"));
     }));

@@ -8,8 +8,8 @@ class QThread;
 // Does on another thread, while the application and its window are being
 // built, the work that would otherwise hold up the first paint: reading
 // fontconfig's configuration (from the start), then, once the QApplication
-// exists, connecting to the session bus, loading Qt's font database and
-// matching the fonts the window draws with, and opening the MIME database.
+// exists, loading Qt's font database and matching the fonts the window draws
+// with, connecting to the session bus, and opening the MIME database.
 // All of it is shared, thread-safe state inside fontconfig and Qt; nothing
 // is handed back.
 class WarmUp
