@@ -11,6 +11,7 @@
 #include <QImageReader>
 
 #include <algorithm>
+#include <future>
 #include <cctype>
 #include <climits>
 #include <cstdlib>
@@ -185,17 +186,28 @@ ZemThemeIcons::ZemThemeIcons(const QString &themeName, const QStringList &search
 {
 }
 
-bool ZemThemeIcons::svg()
+namespace {
+
+// Whether a reader for SVG images can be had, asked once of the one plugin
+// that would read them (QImageReader::supportedImageFormats() would load
+// every image format plugin and the libraries behind them), on a thread of
+// its own: loading the plugin takes ~5 ms from cold, beside the themes'
+// reading.
+std::shared_future<bool> svgSupport()
 {
-    // Whether a reader for SVG images can be had, asked of the one plugin
-    // that would read them: QImageReader::supportedImageFormats() would load
-    // every image format plugin and the libraries behind them.
-    if (m_svg < 0) {
+    static const std::shared_future<bool> support = std::async(std::launch::async, [] {
         QByteArray smallest("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"1\" height=\"1\"/>");
         QBuffer buffer(&smallest);
-        m_svg = QImageReader(&buffer, "svg").canRead() ? 1 : 0;
-    }
-    return m_svg > 0;
+        return QImageReader(&buffer, "svg").canRead();
+    }).share();
+    return support;
+}
+
+} // namespace
+
+bool ZemThemeIcons::svg()
+{
+    return svgSupport().get();
 }
 
 ZemThemeIcons::~ZemThemeIcons() = default;
@@ -233,10 +245,12 @@ ZemThemeIcons::Theme &ZemThemeIcons::theme(const QString &name)
 
 void ZemThemeIcons::readThemes()
 {
-    svg();
-    if (m_themeName.isEmpty())
-        return;
-    QStringList pending{m_themeName};
+    // Asked beside the reading, and answered when it returns, so that no
+    // thread of the lookup's is left running.
+    const std::shared_future<bool> support = svgSupport();
+    QStringList pending;
+    if (!m_themeName.isEmpty())
+        pending << m_themeName;
     QStringList seen;
     while (!pending.isEmpty()) {
         const QString name = pending.takeFirst().trimmed();
@@ -248,6 +262,7 @@ void ZemThemeIcons::readThemes()
             pending.append(m_fallbackTheme);
         pending += read.parents;
     }
+    support.wait();
 }
 
 ZemIconFiles ZemThemeIcons::find(const QString &name)

@@ -58,7 +58,8 @@ public:
 
     ZemIconFiles find(const QString &name);
 
-    // Reads the theme and every theme it falls back on now.
+    // Reads the theme and every theme it falls back on now, and whether SVG
+    // images can be drawn, beside it.
     void readThemes();
 
 private:
@@ -66,12 +67,11 @@ private:
     Theme &theme(const QString &name);
     ZemIconFiles findIn(const QString &themeName, const QString &name, QStringList &visited);
     // Whether SVG images can be drawn: asked of Qt's SVG image format
-    // plugin when first needed.
-    bool svg();
+    // plugin once, from the first readThemes() or find() on.
+    static bool svg();
 
     QString m_themeName;
     QString m_fallbackTheme;
     QStringList m_searchPaths;
-    int m_svg = -1; // until known
     QHash<QString, std::shared_ptr<Theme>> m_themes;
 };
