@@ -215,10 +215,15 @@ ZemThemeIcons::~ZemThemeIcons() = default;
 ZemThemeIcons::Theme &ZemThemeIcons::theme(const QString &name)
 {
     std::shared_ptr<Theme> &slot = m_themes[name];
-    if (slot)
-        return *slot;
-    slot = std::make_shared<Theme>();
-    Theme &theme = *slot;
+    if (!slot)
+        slot = readTheme(name);
+    return *slot;
+}
+
+std::shared_ptr<ZemThemeIcons::Theme> ZemThemeIcons::readTheme(const QString &name) const
+{
+    auto read = std::make_shared<Theme>();
+    Theme &theme = *read;
     for (const QString &searchPath : qAsConst(m_searchPaths)) {
         const QString themeDir = searchPath + QLatin1Char('/') + name;
         if (!QFileInfo(themeDir).isDir())
@@ -235,12 +240,12 @@ ZemThemeIcons::Theme &ZemThemeIcons::theme(const QString &name)
     }
     // A theme without an index has no parents either.
     if (!theme.valid)
-        return theme;
+        return read;
     if (theme.parents.isEmpty() && !m_fallbackTheme.isEmpty())
         theme.parents.append(m_fallbackTheme);
     if (!theme.parents.contains(QLatin1String("hicolor")))
         theme.parents.append(QStringLiteral("hicolor"));
-    return theme;
+    return read;
 }
 
 void ZemThemeIcons::readThemes()
@@ -248,6 +253,11 @@ void ZemThemeIcons::readThemes()
     // Asked beside the reading, and answered when it returns, so that no
     // thread of the lookup's is left running.
     const std::shared_future<bool> support = svgSupport();
+    // hicolor, which every theme falls back on, is read beside the others.
+    const QString hicolor = QStringLiteral("hicolor");
+    std::future<std::shared_ptr<Theme>> hicolorRead;
+    if (!m_themes.contains(hicolor))
+        hicolorRead = std::async(std::launch::async, [this, hicolor] { return readTheme(hicolor); });
     QStringList pending;
     if (!m_themeName.isEmpty())
         pending << m_themeName;
@@ -257,11 +267,15 @@ void ZemThemeIcons::readThemes()
         if (seen.contains(name))
             continue;
         seen.append(name);
+        if (name == hicolor && hicolorRead.valid())
+            m_themes.insert(hicolor, hicolorRead.get());
         Theme &read = theme(name);
         if (!read.valid)
             pending.append(m_fallbackTheme);
         pending += read.parents;
     }
+    if (hicolorRead.valid())
+        m_themes.insert(hicolor, hicolorRead.get());
     support.wait();
 }
 

@@ -58,13 +58,15 @@ public:
 
     ZemIconFiles find(const QString &name);
 
-    // Reads the theme and every theme it falls back on now, and whether SVG
-    // images can be drawn, beside it.
+    // Reads the theme and every theme it falls back on now; hicolor, and
+    // whether SVG images can be drawn, on threads of their own beside it.
     void readThemes();
 
 private:
     struct Theme;
     Theme &theme(const QString &name);
+    // A theme read from its folders, by any thread: it changes nothing.
+    std::shared_ptr<Theme> readTheme(const QString &name) const;
     ZemIconFiles findIn(const QString &themeName, const QString &name, QStringList &visited);
     // Whether SVG images can be drawn: asked of Qt's SVG image format
     // plugin once, from the first readThemes() or find() on.
