@@ -11,12 +11,11 @@
 #include <QImageReader>
 
 #include <algorithm>
-#include <future>
 #include <cctype>
 #include <climits>
 #include <cstdlib>
 #include <cstring>
-
+#include <future>
 
 namespace {
 
@@ -78,6 +77,12 @@ void readIndex(const QString &path, QVector<ZemIconDir> *dirs, QStringList *pare
     QHash<QByteArray, Group> groups;
     QByteArray inherits;
     QByteArray group;
+    const auto trim = [](const char *&from, const char *&to) {
+        while (from < to && isspace(uchar(*from)))
+            ++from;
+        while (to > from && isspace(uchar(to[-1])))
+            --to;
+    };
     // Line by line, without copying what is not kept.
     const char *next = data.constData();
     const char *const end = next + data.size();
@@ -87,12 +92,6 @@ void readIndex(const QString &path, QVector<ZemIconDir> *dirs, QStringList *pare
         if (!stop)
             stop = end;
         next = stop + 1;
-        const auto trim = [](const char *&from, const char *&to) {
-            while (from < to && isspace(uchar(*from)))
-                ++from;
-            while (to > from && isspace(uchar(to[-1])))
-                --to;
-        };
         trim(begin, stop);
         if (begin == stop || *begin == '#' || *begin == ';')
             continue;
@@ -256,7 +255,7 @@ void ZemThemeIcons::readThemes()
     // hicolor, which every theme falls back on, is read beside the others.
     const QString hicolor = QStringLiteral("hicolor");
     std::future<std::shared_ptr<Theme>> hicolorRead;
-    if (!m_themes.contains(hicolor))
+    if (!m_themeName.isEmpty() && !m_themes.contains(hicolor))
         hicolorRead = std::async(std::launch::async, [this, hicolor] { return readTheme(hicolor); });
     QStringList pending;
     if (!m_themeName.isEmpty())
