@@ -2,8 +2,6 @@
 
 #include "zemicon.h"
 
-#include <QPainter>
-
 DeferredIconEngine::DeferredIconEngine(const QStringList &names, std::function<QIcon()> fallback)
     : m_names(names)
     , m_fallback(std::move(fallback))
@@ -71,14 +69,6 @@ void DeferredIconEngine::virtual_hook(int id, void *data)
     case QIconEngine::IsNullHook:
         *static_cast<bool *>(data) = icon().isNull();
         return;
-    case QIconEngine::ScaledPixmapHook: {
-        // The size is in device pixels: the icon's own pixmap() takes the
-        // size in logical pixels and gives it at the application's scale.
-        auto &argument = *static_cast<QIconEngine::ScaledPixmapArgument *>(data);
-        const qreal scale = argument.scale > 0 ? argument.scale : 1.0;
-        argument.pixmap = icon().pixmap(argument.size / scale, argument.mode, argument.state);
-        return;
-    }
     default:
         QIconEngine::virtual_hook(id, data);
     }

@@ -3,6 +3,7 @@
 
 #include "mainwindow.h"
 #include "standardiconstyle.h"
+#include "zemicon.h"
 
 #include <QAction>
 #include <QApplication>
@@ -12,6 +13,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QWindow>
 #include <QtTest>
 
 namespace {
@@ -67,6 +69,7 @@ class TestStandardIconStyle : public QObject
 private Q_SLOTS:
     void fromTheTheme_data();
     void fromTheTheme();
+    void sameAsTheLookup();
     void theWindowUsesIt();
 };
 
@@ -110,6 +113,42 @@ void TestStandardIconStyle::fromTheTheme()
     const QIcon missing = style.standardIcon(standard);
     QCOMPARE(missing.isNull(), style.baseStyle()->standardIcon(standard).isNull());
     QCOMPARE(middle(missing), middle(style.baseStyle()->standardIcon(standard)));
+}
+
+// The pixels of the lookup's own icon, at the screen's scale too (the
+// test runs at scale 2 as well).
+void TestStandardIconStyle::sameAsTheLookup()
+{
+    const Themes themes;
+    QVERIFY(themes.isValid());
+    // An image with a pattern, so that scaling shows.
+    QImage pattern(32, 32, QImage::Format_ARGB32);
+    for (int y = 0; y < 32; ++y)
+        for (int x = 0; x < 32; ++x)
+            pattern.setPixel(x, y, (x + y) % 2 ? qRgb(0, 0, 0) : qRgb(255, 255, 255));
+    QDir().mkpath(themes.path() + QLatin1String("/zemred/32x32/actions"));
+    QVERIFY(pattern.save(themes.path() + QLatin1String("/zemred/32x32/actions/window-close.png")));
+    QFile index(themes.path() + QLatin1String("/zemred/index.theme"));
+    QVERIFY(index.open(QIODevice::WriteOnly));
+    index.write("[Icon Theme]\nName=Z\nDirectories=16x16/actions,32x32/actions\n\n"
+                "[16x16/actions]\nSize=16\nType=Fixed\n\n[32x32/actions]\nSize=32\nType=Fixed\n");
+    index.close();
+    useTheme(themes.path(), QStringLiteral("zemred"));
+
+    StandardIconStyle style;
+    const QIcon deferred = style.standardIcon(QStyle::SP_DialogCloseButton);
+    const QIcon direct = ZemIcon::fromTheme(QStringLiteral("window-close"), ZemIcon::Actions);
+    QWindow window; // drawn for a window, as widgets draw icons
+    for (int size : {16, 24, 32}) {
+        for (QWindow *target : {static_cast<QWindow *>(nullptr), &window}) {
+            const QPixmap ours = target ? deferred.pixmap(target, QSize(size, size)) : deferred.pixmap(size);
+            const QPixmap expected = target ? direct.pixmap(target, QSize(size, size)) : direct.pixmap(size);
+            QCOMPARE(ours.size(), expected.size());
+            QCOMPARE(ours.devicePixelRatio(), expected.devicePixelRatio());
+            QCOMPARE(ours.toImage().convertToFormat(QImage::Format_ARGB32),
+                     expected.toImage().convertToFormat(QImage::Format_ARGB32));
+        }
+    }
 }
 
 void TestStandardIconStyle::theWindowUsesIt()
