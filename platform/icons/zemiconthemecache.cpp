@@ -6,6 +6,14 @@
 #include <climits>
 #include <cstring>
 
+namespace {
+
+// The flags of an image in the cache: the folder holds name.svg, name.png.
+constexpr quint16 HasSvg = 1 << 1;
+constexpr quint16 HasPng = 1 << 2;
+
+} // namespace
+
 ZemIconThemeCache::ZemIconThemeCache(const QString &themeDir)
 {
     const QFileInfo info(themeDir + QLatin1String("/icon-theme.cache"));
@@ -34,9 +42,9 @@ ZemIconThemeCache::ZemIconThemeCache(const QString &themeDir)
     }
 }
 
-QVector<QString> ZemIconThemeCache::lookUp(const QString &name)
+QVector<ZemIconThemeCache::Listed> ZemIconThemeCache::lookUp(const QString &name)
 {
-    QVector<QString> dirs;
+    QVector<Listed> dirs;
     if (!m_valid || name.isEmpty())
         return dirs;
     const QByteArray key = name.toUtf8();
@@ -62,9 +70,11 @@ QVector<QString> ZemIconThemeCache::lookUp(const QString &name)
                     m_valid = false;
                     break;
                 }
+                // The cache tool's flags: which file endings the folder has.
+                const quint16 flags = read16(images + 4 + 8 * i + 2);
                 const char *dir = string(read32(dirList + 4 + 4 * dirIndex));
                 if (dir)
-                    dirs.append(QString::fromUtf8(dir));
+                    dirs.append({QString::fromUtf8(dir), (flags & HasPng) != 0, (flags & HasSvg) != 0});
             }
             return dirs;
         }

@@ -15,8 +15,16 @@ public:
 
     bool isValid() const { return m_valid; }
 
-    // The folders (relative to the theme folder) that hold `name`.
-    QVector<QString> lookUp(const QString &name);
+    // What the cache says of one folder that holds an image of a name.
+    struct Listed
+    {
+        QString dir; // relative to the theme folder
+        bool png = false; // it holds name.png
+        bool svg = false; // it holds name.svg
+    };
+
+    // The folders that hold `name`, and its image files there.
+    QVector<Listed> lookUp(const QString &name);
 
 private:
     static quint32 hash(const char *p);

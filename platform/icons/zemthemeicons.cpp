@@ -301,38 +301,41 @@ ZemIconFiles ZemThemeIcons::findIn(const QString &themeName, const QString &name
         const QString pngName = wanted + QLatin1String(".png");
         const QString svgName = wanted + QLatin1String(".svg");
         for (int i = 0; i < current->contentDirs.size(); ++i) {
-            QVector<ZemIconDir> dirs = current->dirs;
+            const QString contentDir = current->contentDirs.at(i) + QLatin1Char('/');
+            // Bitmaps come before SVG images, the last found first.
+            const auto add = [&found, &contentDir, &pngName, &svgName](const ZemIconDir &dir, bool png, bool svg) {
+                ZemIconFile file;
+                file.dir = dir;
+                if (png) {
+                    file.path = contentDir + dir.path + QLatin1Char('/') + pngName;
+                    found.files.prepend(file);
+                } else if (svg) {
+                    file.path = contentDir + dir.path + QLatin1Char('/') + svgName;
+                    file.scalable = true;
+                    found.files.append(file);
+                }
+            };
             ZemIconThemeCache &cache = *current->caches[size_t(i)];
             if (cache.isValid()) {
-                const QVector<QString> listed = cache.lookUp(wanted);
+                // A cache newer than every folder says which files are
+                // there, as looking would: no folder is looked into.
+                const QVector<ZemIconThemeCache::Listed> listed = cache.lookUp(wanted);
                 if (cache.isValid()) {
-                    const QVector<ZemIconDir> all = dirs;
-                    dirs.clear();
-                    for (const QString &path : listed) {
-                        for (const ZemIconDir &dir : all) {
-                            if (dir.path == path) {
-                                dirs.append(dir);
+                    for (const ZemIconThemeCache::Listed &entry : listed) {
+                        for (const ZemIconDir &dir : qAsConst(current->dirs)) {
+                            if (dir.path == entry.dir) {
+                                add(dir, entry.png, entry.svg && svg());
                                 break;
                             }
                         }
                     }
+                    continue;
                 }
             }
-            const QString contentDir = current->contentDirs.at(i) + QLatin1Char('/');
-            for (const ZemIconDir &dir : qAsConst(dirs)) {
+            for (const ZemIconDir &dir : qAsConst(current->dirs)) {
                 const QString folder = contentDir + dir.path + QLatin1Char('/');
-                ZemIconFile file;
-                file.dir = dir;
-                file.path = folder + pngName;
-                if (QFileInfo::exists(file.path)) {
-                    // Bitmaps come before SVG images, the last found first.
-                    found.files.prepend(file);
-                } else if (svg()) {
-                    file.path = folder + svgName;
-                    file.scalable = true;
-                    if (QFileInfo::exists(file.path))
-                        found.files.append(file);
-                }
+                const bool png = QFileInfo::exists(folder + pngName);
+                add(dir, png, !png && svg() && QFileInfo::exists(folder + svgName));
             }
         }
         if (!found.files.isEmpty()) {

@@ -228,7 +228,7 @@ QByteArray iconCache(const QStringList &dirs, const QMap<QString, QStringList> &
         put32(quint32(it->size()));
         for (const QString &dir : *it) {
             put16(quint16(dirs.indexOf(dir)));
-            put16(dir.contains(QLatin1String("svg")) ? 4 : 1); // SVG or PNG
+            put16(dir.contains(QLatin1String("svg")) ? 2 : 4); // the folder has name.svg, name.png
             put32(0);
         }
         const int bucket = int(hash(it.key().toUtf8()) % buckets);
