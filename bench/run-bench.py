@@ -224,8 +224,8 @@ def main():
     p.add_argument("--reps", type=int, default=5, help="benchmark repetitions (default 5)")
     p.add_argument("--min-time", type=float, default=0.05,
                    help="seconds each benchmark repetition runs at least (default 0.05)")
-    p.add_argument("--cold-runs", type=int, default=9,
-                   help="start-up rounds with the page cache dropped (default 9)")
+    p.add_argument("--cold-runs", type=int, default=21,
+                   help="start-up rounds with the page cache dropped (default 21)")
     p.add_argument("--no-startup", action="store_true", help="leave out the start-up comparison")
     p.add_argument("--startup-only", action="store_true", help="leave out the benchmarks")
     p.add_argument("--nice", type=int, default=-10,
