@@ -34,13 +34,15 @@ int main(int argc, char **argv)
     ZemIcon::prepare();
 
     MainWindow window;
-    QApplication::setWindowIcon(ZemIcon::fromTheme(QStringLiteral("preferences-system"), ZemIcon::Applications));
     app.setActivationWindow(&window, true);
+    // The native window is made while the icon theme is still being read;
+    // the window icon waits for the reading.
+    window.winId();
+    QApplication::setWindowIcon(ZemIcon::fromTheme(QStringLiteral("preferences-system"), ZemIcon::Applications));
 
     const AppEntryList catalogue = startupWork.catalogue();
     // No image is read ahead before the rows are made: the environment is
     // restored first.
-    window.winId();
     startupWork.nativeWindowMade();
     useLaunchEnvironment(&window);
     // The rows are made before the window is shown, so that it is laid out
