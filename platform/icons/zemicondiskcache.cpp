@@ -120,14 +120,14 @@ ZemIconDiskCache::~ZemIconDiskCache()
 
 const ZemIconDiskCache &ZemIconDiskCache::user()
 {
-    static const ZemIconDiskCache cache(
-        QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation),
-        [] {
-            const QString generic = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
-            const QString own = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
-            const QString folders = QDir(generic).relativeFilePath(own);
-            return own.startsWith(generic + QLatin1Char('/')) ? folders + QLatin1String("/icons") : QString();
-        }());
+    static const ZemIconDiskCache cache = [] {
+        const QString generic = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
+        const QString own = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
+        const QString folders = own.startsWith(generic + QLatin1Char('/'))
+                                    ? QDir(generic).relativeFilePath(own) + QLatin1String("/icons")
+                                    : QString();
+        return ZemIconDiskCache(generic, folders);
+    }();
     return cache;
 }
 
@@ -160,11 +160,11 @@ int ZemIconDiskCache::folder(bool create) const
     return m_fd;
 }
 
-QString ZemIconDiskCache::entryName(const QByteArray &path, const QSize &size) const
+QByteArray ZemIconDiskCache::entryName(const QByteArray &path, const QSize &size)
 {
     struct stat info;
     if (::stat(path.constData(), &info) != 0 || !S_ISREG(info.st_mode))
-        return QString();
+        return QByteArray();
     QCryptographicHash hash(QCryptographicHash::Sha256);
     hash.addData(path);
     const qint64 facts[] = {qint64(info.st_mtim.tv_sec), qint64(info.st_mtim.tv_nsec), qint64(info.st_size),
@@ -174,7 +174,7 @@ QString ZemIconDiskCache::entryName(const QByteArray &path, const QSize &size) c
         const qint64 little = qToLittleEndian(fact);
         hash.addData(reinterpret_cast<const char *>(&little), sizeof little);
     }
-    return QString::fromLatin1(hash.result().toHex());
+    return hash.result().toHex();
 }
 
 QByteArray ZemIconDiskCache::encodeEntry(const QByteArray &path, const QSize &size, const QImage &image)
@@ -229,13 +229,13 @@ QImage ZemIconDiskCache::find(const QString &path, const QSize &size) const
 {
     const QByteArray native = QFile::encodeName(path);
     const int dirFd = folder(false);
-    const QString name = dirFd >= 0 ? entryName(native, size) : QString();
+    const QByteArray name = dirFd >= 0 ? entryName(native, size) : QByteArray();
     if (name.isEmpty())
         return QImage();
     struct stat st;
     QByteArray keptPath;
     QSize keptSize;
-    const QImage image = decodeEntry(readEntry(dirFd, name.toLatin1().constData(), &st), &keptPath, &keptSize);
+    const QImage image = decodeEntry(readEntry(dirFd, name.constData(), &st), &keptPath, &keptSize);
     return keptPath == native && keptSize == size ? image : QImage();
 }
 
@@ -245,8 +245,8 @@ bool ZemIconDiskCache::insert(const QString &path, const QSize &size, const QIma
         || image.height() > size.height() || size.width() > int(MaxSide) || size.height() > int(MaxSide))
         return false;
     const QByteArray native = QFile::encodeName(path);
-    const QString name = entryName(native, size);
-    if (name.isEmpty() || native.isEmpty() || native.size() > int(MaxPathBytes))
+    const QByteArray target = entryName(native, size);
+    if (target.isEmpty() || native.isEmpty() || native.size() > int(MaxPathBytes))
         return false;
     const int dirFd = folder(true);
     if (dirFd < 0)
@@ -254,7 +254,6 @@ bool ZemIconDiskCache::insert(const QString &path, const QSize &size, const QIma
     // Written under a name of its own and renamed, so that a reader finds the
     // whole entry or none.  Not synced to the disk: an entry that a crash
     // leaves short fails the checks and is written again.
-    const QByteArray target = name.toLatin1();
     const QByteArray temporary = target + '.' + QByteArray::number(QRandomGenerator::global()->generate64(), 16);
     const int fd = ::openat(dirFd, temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
     if (fd < 0)
@@ -318,7 +317,7 @@ void ZemIconDiskCache::prune() const
         const bool sound = !decodeEntry(data, &path, &size).isNull();
         // An entry is named after its image file as it is now: another name
         // means the file has changed or gone.
-        if (!sound || entryName(path, size).toLatin1() != name) {
+        if (!sound || entryName(path, size) != name) {
             if (::fstatat(dirFd, name.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0 && !S_ISDIR(st.st_mode))
                 ::unlinkat(dirFd, name.constData(), 0);
             continue;

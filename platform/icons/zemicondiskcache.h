@@ -64,7 +64,9 @@ public:
     static QImage decodeEntry(const QByteArray &data, QByteArray *path, QSize *size);
 
 private:
-    QString entryName(const QByteArray &path, const QSize &size) const;
+    // The entry's file name: the image file's facts hashed; empty when it
+    // is no regular file.
+    static QByteArray entryName(const QByteArray &path, const QSize &size);
     int folder(bool create) const;
 
     QByteArray m_root;

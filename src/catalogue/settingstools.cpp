@@ -1,6 +1,5 @@
 #include "settingstools.h"
 
-
 #include <QFileInfo>
 #include <QSet>
 

@@ -1,32 +1,31 @@
 #include "applicationlistwidget.h"
 
-#include "appentry.h"
-#include "singleclickstyle.h"
 #include "accessiblelist.h"
+#include "appentry.h"
 #include "listbackground.h"
+#include "packagedescription.h"
+#include "packageentries.h"
+#include "singleclickstyle.h"
 #include "zemdpi.h"
 #include "zemicon.h"
 #include "zemuidesktopentry.h"
 
-#include "packagedescription.h"
-#include "packageentries.h"
-
 #include <QDir>
+#include <QEvent>
 #include <QFile>
+#include <QGuiApplication>
 #include <QHelpEvent>
+#include <QLocale>
+#include <QMessageBox>
+#include <QMouseEvent>
 #include <QPainter>
+#include <QProcess>
+#include <QScreen>
 #include <QStandardPaths>
 #include <QStyleOptionViewItem>
 #include <QStyledItemDelegate>
 #include <QTextLayout>
 #include <QToolTip>
-#include <QEvent>
-#include <QGuiApplication>
-#include <QLocale>
-#include <QMessageBox>
-#include <QMouseEvent>
-#include <QProcess>
-#include <QScreen>
 
 #include <cerrno>
 #include <sys/stat.h>
@@ -124,10 +123,7 @@ QString whyNotStarted(const QString &program)
 ApplicationListWidget::ApplicationListWidget(QWidget *parent)
     : QListWidget(parent)
 {
-    // setStyle() does not take the style over; the list owns it as a child.
-    SingleClickStyle *singleClick = new SingleClickStyle;
-    singleClick->setParent(this);
-    setStyle(singleClick);
+    new SingleClickStyle(this);
 
     setViewMode(QListView::IconMode);
     setMovement(QListView::Static);

@@ -54,10 +54,7 @@ MainWindow::MainWindow()
     m_filter->setPlaceholderText(tr("Filter"));
     // A screen reader says the name; the placeholder is gone once text is typed.
     m_filter->setAccessibleName(tr("Filter"));
-    // setStyle() does not take the style over; the widget owns it as a child.
-    auto *filterStyle = new StandardIconStyle;
-    filterStyle->setParent(m_filter);
-    m_filter->setStyle(filterStyle);
+    new StandardIconStyle(m_filter);
     m_filter->setClearButtonEnabled(true);
 
     QVBoxLayout *leftLayout = new QVBoxLayout(leftPane);
@@ -72,9 +69,7 @@ MainWindow::MainWindow()
     // widgets are made, and a box made before them keeps the focus among its
     // own buttons, so the lists and the filter could never be reached.
     QDialogButtonBox *buttons = new QDialogButtonBox(Qt::Horizontal, central);
-    auto *buttonStyle = new StandardIconStyle;
-    buttonStyle->setParent(buttons);
-    buttons->setStyle(buttonStyle);
+    new StandardIconStyle(buttons);
     centralLayout->addWidget(buttons, 0);
     buttons->setContentsMargins(8, 8, 8, 8);
 

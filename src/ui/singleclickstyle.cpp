@@ -1,8 +1,14 @@
 #include "singleclickstyle.h"
 
-SingleClickStyle::SingleClickStyle()
+#include <QWidget>
+
+SingleClickStyle::SingleClickStyle(QWidget *styled)
     : QProxyStyle(nullptr)
 {
+    if (styled) {
+        setParent(styled);
+        styled->setStyle(this);
+    }
 }
 
 SingleClickStyle::~SingleClickStyle() = default;

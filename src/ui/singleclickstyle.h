@@ -8,7 +8,9 @@
 class SingleClickStyle : public QProxyStyle
 {
 public:
-    SingleClickStyle();
+    // Set on `styled` when one is given, which owns it then: setStyle() does
+    // not take a style over.
+    explicit SingleClickStyle(QWidget *styled = nullptr);
     ~SingleClickStyle() override;
 
     int styleHint(StyleHint hint, const QStyleOption *option = nullptr, const QWidget *widget = nullptr,

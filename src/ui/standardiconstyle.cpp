@@ -5,10 +5,15 @@
 #include <QGuiApplication>
 #include <QPointer>
 #include <QStyleOption>
+#include <QWidget>
 
-StandardIconStyle::StandardIconStyle()
+StandardIconStyle::StandardIconStyle(QWidget *styled)
     : QProxyStyle(nullptr)
 {
+    if (styled) {
+        setParent(styled);
+        styled->setStyle(this);
+    }
 }
 
 StandardIconStyle::~StandardIconStyle() = default;

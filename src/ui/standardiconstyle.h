@@ -13,7 +13,9 @@
 class StandardIconStyle : public QProxyStyle
 {
 public:
-    StandardIconStyle();
+    // Set on `styled` when one is given, which owns it then: setStyle() does
+    // not take a style over.
+    explicit StandardIconStyle(QWidget *styled = nullptr);
     ~StandardIconStyle() override;
 
     QIcon standardIcon(StandardPixmap standardIcon, const QStyleOption *option = nullptr,

@@ -278,12 +278,3 @@ class WaylandSession(Session):
         if path:
             self.save_png(self.last_image, path)
         return self.last_image
-
-    def keep_failure_picture(self):
-        if not self.tmp or self.sway is None or self.sway.poll() is not None:
-            return None
-        path = self.failure_picture_path()
-        with contextlib.suppress(Exception):
-            self.screenshot(path)
-            return path
-        return None
