@@ -1,6 +1,6 @@
 // The filter: a small catalogue built from the input (category entries,
 // tools, near misses of the category mark, shared and repeated group names,
-// the program's own entry) goes to CategoryListWidget::setEntries, then one
+// the program's own entry, by name or by path) goes to CategoryListWidget::setEntries, then one
 // or two filter texts to applyFilter, with a row made current in between.
 // After every rebuild:
 //  - no row is current, and the last announcement is the first row's
@@ -20,9 +20,9 @@
 
 #include "appentry.h"
 #include "categorylistwidget.h"
+#include "localekeys.h"
 
 #include <QApplication>
-#include <QLocale>
 #include <QStringList>
 #include <QVariantList>
 
@@ -103,6 +103,13 @@ QString nameOf(const AppEntry &entry)
     return localized.isNull() ? entry.value(QStringLiteral("Name")).toString() : localized.toString();
 }
 
+// This program's own entry: its command's first word names it.
+bool isOwn(const AppEntry &entry)
+{
+    const QString program = entry.value(QStringLiteral("Exec")).toString().trimmed().section(QLatin1Char(' '), 0, 0);
+    return program.section(QLatin1Char('/'), -1) == QLatin1String("zempanel");
+}
+
 bool matches(const QString &name, const QString &filter)
 {
     return filter.isEmpty() || name.contains(filter, Qt::CaseInsensitive);
@@ -169,7 +176,7 @@ void checkRebuild(const AppEntryList &catalogue, const QString &filter, int anno
                 ++at;
             FUZZ_CHECK(at < catalogue.size(), context + "a member of row " + QByteArray::number(r)
                                                   + " is out of catalogue order or no tool of it");
-            FUZZ_CHECK(!member.value(QStringLiteral("Exec")).toString().startsWith(QLatin1String("zempanel")), context);
+            FUZZ_CHECK(!isOwn(member), context);
             FUZZ_CHECK(member.value(QStringLiteral("X-SuSE-YaST-Group")).toString().split(QLatin1Char(';')).contains(group),
                        context);
             FUZZ_CHECK(matches(nameOf(member), filter), context);
@@ -187,7 +194,7 @@ void checkRebuild(const AppEntryList &catalogue, const QString &filter, int anno
             categoryGroups << entry.value(QStringLiteral("X-SuSE-YaST-Group")).toString();
     }
     for (const AppEntry &entry : catalogue) {
-        if (isCategory(entry) || entry.value(QStringLiteral("Exec")).toString().startsWith(QLatin1String("zempanel"))
+        if (isCategory(entry) || isOwn(entry)
             || !matches(nameOf(entry), filter))
             continue;
         int copies = 0;
@@ -214,7 +221,7 @@ extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
     // Kept until the process ends, like the widget: destroying the
     // application object is not what is being tested.
     new QApplication(*argc, *argv);
-    nameKey = new QString(QStringLiteral("Name[%1]").arg(QLocale::system().name().left(2)));
+    nameKey = new QString(LocalizedKey(QStringLiteral("Name"), LocaleKeys::system()).mostSpecific());
     announced = new QVariantList;
     list = new CategoryListWidget(nullptr);
     QObject::connect(list, &CategoryListWidget::currentCategoryChanged, [](const QVariantList &data) {

@@ -1,5 +1,6 @@
 #include "packageentries.h"
 
+#include "entryrules.h"
 #include "fdio.h"
 #include "inparallel.h"
 
@@ -7,7 +8,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QLocale>
 #include <QObject>
 #include <QRegularExpression>
 #include <QTextStream>
@@ -86,7 +86,7 @@ AppEntry packageEntry(const QString &package, RootAccess access)
     entry.insert(QStringLiteral("Name"), package);
     entry.insert(QStringLiteral("Icon"), QStringLiteral("application-x-deb"));
     entry.insert(QStringLiteral("Categories"), QStringLiteral("System;SystemSetup"));
-    entry.insert(QStringLiteral("X-SuSE-YaST-Group"), QStringLiteral("Debian"));
+    entry.insert(EntryRules::groupKey(), QStringLiteral("Debian"));
     entry.insert(QStringLiteral("Exec"), reconfigureCommand(package, access));
     return entry;
 }
@@ -312,16 +312,11 @@ AppEntryList packageEntries(const QStringList &packages, RootAccess access)
     for (const QString &package : packages)
         entries.append(packageEntry(package, access));
 
-    AppEntry group;
-    group.insert(QStringLiteral("Name"), QStringLiteral("Packages"));
+    AppEntry group = EntryRules::categoryEntry(QStringLiteral("Debian"), QStringLiteral("Packages"),
+                                               QStringLiteral("application-x-deb"));
     // The label in the language of the texts, under the key the lists read
-    // for the language code of the system locale.
-    const QString language = QLocale::system().name().left(2);
-    group.insert(QStringLiteral("Name[%1]").arg(language), QObject::tr("Packages"));
-    group.insert(QStringLiteral("X-SuSE-YaST-Group"), QStringLiteral("Debian"));
-    group.insert(QStringLiteral("Icon"), QStringLiteral("application-x-deb"));
-    group.insert(QStringLiteral("OnlyShowIn"), QStringLiteral("X-SuSE-YaST"));
-    group.insert(QStringLiteral("Categories"), QStringLiteral("X-SuSE-YaST"));
+    // first for the locale.
+    group.insert(LocalizedKey(QStringLiteral("Name"), LocaleKeys::system()).mostSpecific(), QObject::tr("Packages"));
     entries.append(group);
     return entries;
 }

@@ -1,6 +1,7 @@
 #include "settingstools.h"
 
-#include <QFileInfo>
+#include "entryrules.h"
+
 #include <QSet>
 
 namespace {
@@ -51,24 +52,11 @@ const CategoryRow categoryTable[SettingsTools::CategoryCount] = {
      "preferences-other"},
 };
 
-const QLatin1String platformMark("X-SuSE-YaST");
-
-QStringList listValue(const AppEntry &entry, const QString &key)
-{
-    return entry.value(key).toString().split(QLatin1Char(';'), Qt::SkipEmptyParts);
-}
+using EntryRules::listValue;
 
 bool isTrue(const AppEntry &entry, const QString &key)
 {
     return entry.value(key).toString() == QLatin1String("true");
-}
-
-// This program's own entry: its command is this program, by name or by path.
-bool isOwnEntry(const AppEntry &entry)
-{
-    const QString exec = entry.value(QStringLiteral("Exec")).toString().trimmed();
-    const QString program = exec.left(exec.indexOf(QLatin1Char(' ')));
-    return QFileInfo(program).fileName() == QLatin1String("zempanel");
 }
 
 // A vendor's "X-<vendor>-<name>" as <name>; any other category as it is.
@@ -94,10 +82,10 @@ QStringList SettingsTools::currentDesktops()
 
 bool SettingsTools::isShown(const AppEntry &entry) const
 {
-    if (entry.contains(QStringLiteral("X-SuSE-YaST-Group"))
+    if (entry.contains(EntryRules::groupKey())
         || entry.value(QStringLiteral("Type")).toString() != QLatin1String("Application")
         || !listValue(entry, QStringLiteral("Categories")).contains(QLatin1String("Settings"))
-        || isTrue(entry, QStringLiteral("NoDisplay")) || isOwnEntry(entry))
+        || isTrue(entry, QStringLiteral("NoDisplay")) || EntryRules::isOwnEntry(entry))
         return false;
 
     // The first of the current desktop's names that either list holds
@@ -147,7 +135,7 @@ void SettingsTools::collect(const AppEntryList &entries)
         // caller's thread, rather than with the translated texts.
         const Category category = categoryOf(entry);
         AppEntry tool = entry;
-        tool.insert(QStringLiteral("X-SuSE-YaST-Group"), groupName(category));
+        tool.insert(EntryRules::groupKey(), groupName(category));
         m_tools[category].append(tool);
     }
 }
@@ -159,13 +147,8 @@ AppEntryList SettingsTools::entries() const
         const AppEntryList &tools = m_tools[row.category];
         if (tools.isEmpty())
             continue;
-        AppEntry category;
-        category.insert(QStringLiteral("Name"), tr(row.name));
+        AppEntry category = EntryRules::categoryEntry(groupName(row.category), tr(row.name), QLatin1String(row.icon));
         category.insert(QStringLiteral("Comment"), tr(row.comment));
-        category.insert(QStringLiteral("Icon"), QLatin1String(row.icon));
-        category.insert(QStringLiteral("OnlyShowIn"), platformMark);
-        category.insert(QStringLiteral("Categories"), platformMark);
-        category.insert(QStringLiteral("X-SuSE-YaST-Group"), groupName(row.category));
         entries.append(category);
         entries += tools;
     }

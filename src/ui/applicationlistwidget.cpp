@@ -2,6 +2,7 @@
 
 #include "accessiblelist.h"
 #include "appentry.h"
+#include "entryrules.h"
 #include "listbackground.h"
 #include "packagedescription.h"
 #include "packageentries.h"
@@ -15,7 +16,6 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QHelpEvent>
-#include <QLocale>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPainter>
@@ -156,9 +156,7 @@ void ApplicationListWidget::setEntries(const QVariantList &categoryData)
 {
     clear();
 
-    const QString lang = QLocale::system().name().left(2);
-    const QString nameKey = QStringLiteral("Name[%1]").arg(lang);
-    const QString commentKey = QStringLiteral("Comment[%1]").arg(lang);
+    const LocaleKeys locale = LocaleKeys::system();
 
     // The icons that can be on the screen at once are read ahead, side by
     // side, while the list is laid out.
@@ -173,26 +171,14 @@ void ApplicationListWidget::setEntries(const QVariantList &categoryData)
 
     for (const QVariant &data : categoryData) {
         const AppEntry entry = data.toMap();
-        const QString name = entry.value(QStringLiteral("Name")).toString();
-        const QString localizedName = entry.value(nameKey).toString();
         const QIcon icon = ZemIcon::fromTheme(entry.value(QStringLiteral("Icon")).toString(),
                                               ZemIcon::Applications, blank);
 
         // Filled completely before it joins the list: every change to an item
         // that is already in an icon view costs a pass over the view.
-        QListWidgetItem *item = new QListWidgetItem(icon, localizedName.isEmpty() ? name : localizedName);
-
-        QString toolTip = entry.value(commentKey).toString();
-        if (toolTip.isEmpty())
-            toolTip = entry.value(QStringLiteral("Comment")).toString();
-        if (toolTip.isEmpty()) {
-            if (name == QLatin1String("Qt3 Configuration"))
-                toolTip = tr("A graphical configuration tool for programs using Qt 3");
-            else if (name == QLatin1String("Qt 4 Settings"))
-                toolTip = tr("A graphical configuration tool for programs using Qt 4");
-        }
-        item->setData(Qt::ToolTipRole, toolTip);
-        item->setData(Qt::UserRole, entry);
+        QListWidgetItem *item = new QListWidgetItem(icon, EntryRules::nameSkippingEmpty(entry, locale));
+        item->setData(Qt::ToolTipRole, EntryRules::description(entry, locale));
+        item->setData(EntryRole, entry);
 
         addItem(item);
         if (shown.size() < onScreen)
@@ -249,7 +235,7 @@ QString ApplicationListWidget::toolTip(QListWidgetItem *item) const
     QString about = item->data(Qt::ToolTipRole).toString();
     if (about.isEmpty()) {
         // Read when asked for, so that the start reads nothing more.
-        const QString package = packageOfEntry(item->data(Qt::UserRole).toMap());
+        const QString package = packageOfEntry(item->data(EntryRole).toMap());
         if (!package.isNull())
             about = packageDescription(package);
     }
@@ -307,7 +293,7 @@ void ApplicationListWidget::slotItemActivated(QListWidgetItem *item)
 {
     if (!item)
         return;
-    runCommand(item->data(Qt::UserRole).toMap().value(QStringLiteral("Exec")).toString());
+    runCommand(item->data(EntryRole).toMap().value(QStringLiteral("Exec")).toString());
 }
 
 void ApplicationListWidget::runCommand(QString command)

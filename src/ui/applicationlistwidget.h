@@ -9,6 +9,9 @@ class ApplicationListWidget : public QListWidget
     Q_OBJECT
 
 public:
+    // An icon's entry.
+    static constexpr int EntryRole = Qt::UserRole;
+
     explicit ApplicationListWidget(QWidget *parent);
     ~ApplicationListWidget() override;
 

@@ -1,11 +1,11 @@
 #pragma once
 
 #include "appentry.h"
+#include "catalogueview.h"
 
 #include <QListWidget>
 #include <QStringList>
 #include <QVariantList>
-#include <QVector>
 
 // The categories on the left: one row per category entry of the catalogue,
 // holding the application entries filed under it, narrowed by the filter.
@@ -14,6 +14,10 @@ class CategoryListWidget : public QListWidget
     Q_OBJECT
 
 public:
+    // A row's entry, and the entries filed under it (a QVariantList).
+    static constexpr int EntryRole = Qt::UserRole;
+    static constexpr int MembersRole = Qt::UserRole + 1;
+
     explicit CategoryListWidget(QWidget *parent);
     ~CategoryListWidget() override;
 
@@ -34,24 +38,6 @@ private Q_SLOTS:
     void slotCurrentItemChanged(QListWidgetItem *item, QListWidgetItem *);
 
 private:
-    // What a rebuild needs of one catalogue entry, read from it once.  The
-    // names depend on the language code, which the facts were read for.
-    struct Facts
-    {
-        bool category = false;
-        bool own = false;          // a tool that is this program
-        bool installed = true;     // a tool that is not deleted and whose program is there
-        QString name;              // by the name rule
-        QString icon;              // category: the "Icon" value
-        QString group;             // category: the whole group string
-        QString comment;           // category: the tooltip text
-        QStringList groups;        // tool: the group names
-        QVariant entry;            // the entry as the rows hold it
-    };
-
-    void readFacts(const QString &lang);
-
     AppEntryList m_entries;
-    QVector<Facts> m_facts;
-    QString m_factsLang;
+    CatalogueView m_view;
 };

@@ -1,3 +1,4 @@
+#include "localekeys.h"
 #include "packageentries.h"
 #include "fixtures.h"
 
@@ -45,7 +46,7 @@ QStringList namesOf(const AppEntryList &entries)
 AppEntry groupEntry(const QString &translatedName = QStringLiteral("Packages"))
 {
     return AppEntry{{"Name", "Packages"},
-                    {"Name[" + QLocale::system().name().left(2) + "]", translatedName},
+                    {LocalizedKey("Name", LocaleKeys::system()).mostSpecific(), translatedName},
                     {"X-SuSE-YaST-Group", "Debian"},
                     {"Icon", "application-x-deb"},
                     {"OnlyShowIn", "X-SuSE-YaST"},

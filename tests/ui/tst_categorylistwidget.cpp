@@ -54,8 +54,10 @@ void TestCategoryListWidget::rowsAndMembers_data()
                         tool("Self", "Hardware", {{"Exec", "zempanel"}}),
                         tool("SelfArgs", "Hardware", {{"Exec", "zempanel --x"}}),
                         tool("Absolute", "Hardware", {{"Exec", "/usr/bin/zempanel"}}),
+                        tool("Quoted", "Hardware", {{"Exec", "\"/opt/zem/bin/zempanel\" %U"}}),
+                        tool("Helper", "Hardware", {{"Exec", "zempanel-helper"}}),
                         tool("Capital", "Hardware", {{"Exec", "Zempanel"}})}
-        << QString() << QStringList{"Hardware=Absolute,Capital"};
+        << QString() << QStringList{"Hardware=Helper,Capital"};
 
     const AppEntryList duplicates{category("First", "Hardware"), tool("Mouse", "Hardware"),
                                   category("Second", "Hardware"), tool("Keyboard", "Hardware")};

@@ -37,7 +37,9 @@ AppEntryList fixture()
                                           {"Comment", "Devices"}, {"Comment[ru]", "Устройства"}, {"Comment[pt]", ""}}),
         category("Network", "Network", {{"Name[as]", "Rede-as"}, {"Name[C]", "Network-C"}}),
         tool("Printer", "Hardware", {{"Name[ru]", "Принтер"}, {"Name[pt]", "Impressora"}, {"Name[pt_BR]", "Impressora BR"},
-                                     {"Comment", "Printers"}, {"Comment[pt]", "Impressoras"}, {"Comment[ru]", ""}}),
+                                     {"Name[zh_CN]", "打印设置"}, {"Name[zh_TW]", "印表設定"}, {"Name[sr@latin]", "Štampač"},
+                                     {"Name[sr]", "Штампач"}, {"Comment", "Printers"}, {"Comment[pt]", "Impressoras"},
+                                     {"Comment[ru]", ""}}),
         tool("Mouse", "Hardware", {{"Name[ru]", ""}, {"Name[C]", "Mouse-C"}, {"Comment[C]", "Pointer-C"}}),
         tool("Firewall", "Network"),
     } + packageEntries({});
@@ -97,15 +99,26 @@ void TestLocalizedLabels::labels_data()
     QTest::newRow("ru_RU, filter on an empty localized name") << "ru_RU.UTF-8" << "mouse"
                            << QStringList{"locale:ru_RU", "row:Оборудование|Устройства", "row:Network|", "row:Packages-ru_RU|",
                                           "icon:Принтер|Printers", "icon:Mouse|"};
-    QTest::newRow("pt_BR reads [pt], never [pt_BR]") << "pt_BR.UTF-8" << "IMPRESS"
-                           << QStringList{"locale:pt_BR", "row:|Devices", "row:Network|", "row:Packages-pt_BR|",
+    // The country's own name comes first, then the language's; a present
+    // but empty one still names a category.
+    QTest::newRow("pt_BR reads [pt_BR], then [pt]") << "pt_BR.UTF-8" << "IMPRESS"
+                           << QStringList{"locale:pt_BR", "row:Hardware BR|Devices", "row:Network|", "row:Packages-pt_BR|",
+                                          "icon:Impressora BR|Impressoras", "icon:Mouse|", "filter:Hardware BR=Printer"};
+    QTest::newRow("pt_PT reads [pt]") << "pt_PT.UTF-8" << "IMPRESS"
+                           << QStringList{"locale:pt_PT", "row:|Devices", "row:Network|", "row:Packages-pt_PT|",
                                           "icon:Impressora|Impressoras", "icon:Mouse|", "filter:=Printer"};
+    QTest::newRow("zh_CN reads [zh_CN], not [zh_TW]") << "zh_CN.UTF-8" << "打印"
+                           << QStringList{"locale:zh_CN", "row:Hardware|Devices", "row:Network|", "row:Packages-zh_CN|",
+                                          "icon:打印设置|Printers", "icon:Mouse|", "filter:Hardware=Printer"};
+    QTest::newRow("a modifier: [sr@latin] before [sr]") << "sr_RS.UTF-8@latin" << "štam"
+                           << QStringList{"locale:sr_RS", "row:Hardware|Devices", "row:Network|", "row:Packages-sr_RS|",
+                                          "icon:Štampač|Printers", "icon:Mouse|", "filter:Hardware=Printer"};
     QTest::newRow("C reads [C]") << "C.UTF-8" << "mouse-c"
                            << QStringList{"locale:C", "row:Hardware|Devices", "row:Network-C|", "row:Packages-C|",
                                           "icon:Printer|Printers", "icon:Mouse-C|Pointer-C", "filter:Hardware=Mouse"};
-    QTest::newRow("three-letter language cut to two") << "ast_ES.UTF-8" << "rede"
-                           << QStringList{"locale:ast_ES", "row:Hardware|Devices", "row:Rede-as|", "row:Packages-ast_ES|",
-                                          "icon:Printer|Printers", "icon:Mouse|", "filter:Rede-as="};
+    QTest::newRow("a three-letter language is not cut to two") << "ast_ES.UTF-8" << "rede"
+                           << QStringList{"locale:ast_ES", "row:Hardware|Devices", "row:Network|", "row:Packages-ast_ES|",
+                                          "icon:Printer|Printers", "icon:Mouse|"};
 }
 
 void TestLocalizedLabels::labels()
