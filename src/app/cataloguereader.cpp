@@ -11,6 +11,7 @@
 CatalogueReader::CatalogueReader(const QString &applications, const QString &dpkgInfo)
     : m_applications(applications)
     , m_dpkgInfo(dpkgInfo)
+    , m_locale(LocaleKeys::system())
 {
 }
 
@@ -25,7 +26,7 @@ void CatalogueReader::start()
         return;
     m_desktopThread.reset(QThread::create([this] {
         reserveThreadHeap();
-        m_desktop = loadDesktopEntries(m_applications);
+        m_desktop = loadDesktopEntries(m_applications, m_locale);
         m_settingsTools.collect(m_desktop);
         m_desktopDone = true;
     }));
@@ -43,7 +44,7 @@ AppEntryList CatalogueReader::catalogue()
     start();
     wait();
     if (!m_desktopDone) {
-        m_desktop = loadDesktopEntries(m_applications);
+        m_desktop = loadDesktopEntries(m_applications, m_locale);
         m_settingsTools.collect(m_desktop);
     }
     if (!m_packagesDone)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "appentry.h"
+#include "localekeys.h"
 #include "settingstools.h"
 
 #include <QString>
@@ -20,7 +21,8 @@ class QThread;
 // they would be at that moment: the settings tools' categories and the
 // package entries are made, and their texts translated, on the thread that
 // calls it.  The current desktop is the one of the environment at
-// construction.
+// construction, and so is the locale: the localized keys that it never
+// reads are left out.
 class CatalogueReader
 {
 public:
@@ -41,6 +43,7 @@ private:
 
     QString m_applications;
     QString m_dpkgInfo;
+    LocaleKeys m_locale; // the localized keys worth keeping
     AppEntryList m_desktop;
     SettingsTools m_settingsTools;
     QStringList m_packages;

@@ -59,20 +59,38 @@ QString utf8Text(const char *text)
 
 // The key names of one read, each made once: desktop files of a tree have
 // most of their keys ("Name", "Name[de]", ...) in common, and the entries
-// then share them instead of holding a copy each.
+// then share them instead of holding a copy each.  With a locale, a
+// localized key that the locale never reads is a null name: a desktop's
+// files hold a hundred languages or more, and the catalogue lives all run.
 class KeyNames
 {
 public:
+    explicit KeyNames(const LocaleKeys *locale = nullptr)
+        : m_locale(locale)
+    {
+    }
+
     QString operator()(const char *key)
     {
         const QByteArray raw = QByteArray::fromRawData(key, int(std::strlen(key)));
         auto it = m_names.constFind(raw);
         if (it == m_names.constEnd())
-            it = m_names.insert(QByteArray(raw.constData(), raw.size()), utf8Text(key));
+            it = m_names.insert(QByteArray(raw.constData(), raw.size()), read(key));
         return *it;
     }
 
 private:
+    QString read(const char *key) const
+    {
+        QString name = utf8Text(key);
+        const int open = name.indexOf(QLatin1Char('['));
+        if (m_locale && open > 0 && name.endsWith(QLatin1Char(']'))
+            && !m_locale->suffixes().contains(name.mid(open + 1, name.size() - open - 2)))
+            return QString();
+        return name;
+    }
+
+    const LocaleKeys *m_locale;
     QHash<QByteArray, QString> m_names;
 };
 
@@ -83,12 +101,15 @@ AppEntry entryFromParser(const DesktopFileParser &parser, KeyNames *keys)
     if (!section)
         return entry;
     for (auto it = section->cbegin(); it != section->cend(); ++it) {
+        const QString name = keys ? (*keys)(it->first.pItem) : utf8Text(it->first.pItem);
+        if (name.isNull())
+            continue;
         // Decoding reserves room for as many characters as the value has
         // bytes; translations need far fewer, and the catalogue is kept for
         // the whole run.
         QString value = utf8Text(it->second);
         value.squeeze();
-        entry.insert(keys ? (*keys)(it->first.pItem) : utf8Text(it->first.pItem), QVariant(value));
+        entry.insert(name, QVariant(value));
     }
     return entry;
 }
@@ -175,6 +196,8 @@ void collectDesktopFiles(Walk &walk, const QDir &dir)
     walk.ancestry.removeLast();
 }
 
+AppEntryList readEntries(const QString &root, const LocaleKeys *locale);
+
 } // namespace
 
 AppEntryList loadDesktopEntries()
@@ -183,6 +206,18 @@ AppEntryList loadDesktopEntries()
 }
 
 AppEntryList loadDesktopEntries(const QString &root)
+{
+    return readEntries(root, nullptr);
+}
+
+AppEntryList loadDesktopEntries(const QString &root, const LocaleKeys &locale)
+{
+    return readEntries(root, &locale);
+}
+
+namespace {
+
+AppEntryList readEntries(const QString &root, const LocaleKeys *locale)
 {
     QStringList files;
     collectDesktopFiles(files, QDir(root));
@@ -193,8 +228,8 @@ AppEntryList loadDesktopEntries(const QString &root)
     const int count = files.size();
     QVector<AppEntry> read(count);
     AppEntry *places = read.data();
-    inParallel(count, MinFilesPerReader, MaxReaders, [&files, places] {
-        return [&files, places, buffer = std::vector<char>(), keys = KeyNames()](int i) mutable {
+    inParallel(count, MinFilesPerReader, MaxReaders, [&files, places, locale] {
+        return [&files, places, buffer = std::vector<char>(), keys = KeyNames(locale)](int i) mutable {
             places[i] = readDesktopFile(files.at(i), buffer, &keys);
         };
     });
@@ -207,6 +242,8 @@ AppEntryList loadDesktopEntries(const QString &root)
     }
     return entries;
 }
+
+} // namespace
 
 void collectDesktopFiles(QStringList &files, const QDir &dir)
 {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "appentry.h"
+#include "localekeys.h"
 
 #include <QStringList>
 
@@ -13,6 +14,9 @@ AppEntryList loadDesktopEntries();
 
 // The same below `root`.
 AppEntryList loadDesktopEntries(const QString &root);
+
+// The same without the localized keys that `locale` never reads.
+AppEntryList loadDesktopEntries(const QString &root, const LocaleKeys &locale);
 
 // Appends to `files` the readable "*.desktop" files of `dir` (name order,
 // letter case ignored), then walks its subfolders in the same order.

@@ -40,6 +40,7 @@ private slots:
     void parserRules_data();
     void parserRules();
     void badInputIsSkipped();
+    void keysOfTheLocale();
     void largeFile_data();
     void largeFile();
 };
@@ -192,6 +193,29 @@ void DesktopEntriesTest::parserRules()
 
 // Nothing that cannot be read as a desktop file stops the walk, blocks it or
 // costs a good entry.
+// Read for a locale, an entry keeps every key but the localized ones that
+// the locale never reads.
+void DesktopEntriesTest::keysOfTheLocale()
+{
+    QTemporaryDir tmp;
+    QVERIFY(tmp.isValid());
+    QVERIFY(writeFile(tmp.path() + "/a.desktop",
+                      "[Desktop Entry]\nName=Display\nName[de]=Anzeige\nName[de_AT]=Bildschirm\nName[de_DE]=x\n"
+                      "Name[fr]=Affichage\nName[ast]=y\nKeywords=screen;\nKeywords[de]=Monitor;\n"
+                      "Comment[de@euro]=z\nX-KDE-Keywords[fr]=ecran\nX-GNOME-Settings-Panel=display\n"
+                      "Exec=tool [x]\nBroken[=a\n"));
+    const AppEntryList all = loadDesktopEntries(tmp.path());
+    QCOMPARE(all.size(), 1);
+    QCOMPARE(all.first().size(), 13);
+
+    const AppEntryList austrian = loadDesktopEntries(tmp.path(), LocaleKeys("de_AT.UTF-8"));
+    QCOMPARE(austrian.size(), 1);
+    QCOMPARE(austrian.first().keys(),
+             (QStringList{"Broken[", "Exec", "Keywords", "Keywords[de]", "Name", "Name[de]", "Name[de_AT]",
+                          "X-GNOME-Settings-Panel"}));
+    QCOMPARE(austrian.first().value("Name[de_AT]").toString(), "Bildschirm");
+}
+
 void DesktopEntriesTest::badInputIsSkipped()
 {
     QTemporaryDir tmp;
