@@ -63,7 +63,7 @@ void benchCatalogue(benchmark::State &state, const Workload &w)
 {
     int entries = 0;
     for (auto _ : state) {
-        CatalogueReader reader(w.applications, w.dpkgInfo);
+        CatalogueReader reader(QStringList(w.applications), w.dpkgInfo);
         reader.start();
         AppEntryList all = reader.catalogue();
         entries = all.size();

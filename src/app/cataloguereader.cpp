@@ -8,7 +8,7 @@
 
 #include <utility>
 
-CatalogueReader::CatalogueReader(const QString &applications, const QString &dpkgInfo)
+CatalogueReader::CatalogueReader(const QStringList &applications, const QString &dpkgInfo)
     : m_applications(applications)
     , m_dpkgInfo(dpkgInfo)
     , m_locale(LocaleKeys::system())

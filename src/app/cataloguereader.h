@@ -1,6 +1,7 @@
 #pragma once
 
 #include "appentry.h"
+#include "datafolders.h"
 #include "localekeys.h"
 #include "settingstools.h"
 
@@ -13,7 +14,7 @@
 class QThread;
 
 // Reads the catalogue while its caller goes on with other work: the desktop
-// files (loadDesktopEntries) with the settings tools among them
+// files of the XDG data folders (loadDesktopEntries) with the settings tools among them
 // (SettingsTools::collect), and the package scripts (reconfigurablePackages),
 // each on a thread of their own, from start() on.  catalogue() waits for
 // both and gives the desktop-file entries, then the settings tools'
@@ -26,7 +27,8 @@ class QThread;
 class CatalogueReader
 {
 public:
-    CatalogueReader(const QString &applications = QStringLiteral("/usr/share/applications"),
+    // `applications`: the desktop-entry folders, the one that decides first.
+    CatalogueReader(const QStringList &applications = dataSubfolders(dataFolders(), QStringLiteral("applications")),
                     const QString &dpkgInfo = QStringLiteral("/var/lib/dpkg/info"));
     // Waits for a read still running.
     ~CatalogueReader();
@@ -41,7 +43,7 @@ public:
 private:
     void wait();
 
-    QString m_applications;
+    QStringList m_applications;
     QString m_dpkgInfo;
     LocaleKeys m_locale; // the localized keys worth keeping
     AppEntryList m_desktop;

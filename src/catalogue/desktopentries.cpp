@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <QSet>
 #include <QVector>
 
 #include <cstring>
@@ -196,7 +197,7 @@ void collectDesktopFiles(Walk &walk, const QDir &dir)
     walk.ancestry.removeLast();
 }
 
-AppEntryList readEntries(const QString &root, const LocaleKeys *locale);
+AppEntryList readEntries(const QStringList &roots, const LocaleKeys *locale);
 
 } // namespace
 
@@ -207,20 +208,52 @@ AppEntryList loadDesktopEntries()
 
 AppEntryList loadDesktopEntries(const QString &root)
 {
-    return readEntries(root, nullptr);
+    return readEntries(QStringList(root), nullptr);
 }
 
 AppEntryList loadDesktopEntries(const QString &root, const LocaleKeys &locale)
 {
-    return readEntries(root, &locale);
+    return readEntries(QStringList(root), &locale);
+}
+
+AppEntryList loadDesktopEntries(const QStringList &roots)
+{
+    return readEntries(roots, nullptr);
+}
+
+AppEntryList loadDesktopEntries(const QStringList &roots, const LocaleKeys &locale)
+{
+    return readEntries(roots, &locale);
+}
+
+QString desktopFileId(const QString &root, const QString &path)
+{
+    const QString prefix = root.endsWith(QLatin1Char('/')) ? root : root + QLatin1Char('/');
+    if (!path.startsWith(prefix))
+        return QString();
+    QString id = path.mid(prefix.size());
+    id.replace(QLatin1Char('/'), QLatin1Char('-'));
+    return id;
 }
 
 namespace {
 
-AppEntryList readEntries(const QString &root, const LocaleKeys *locale)
+AppEntryList readEntries(const QStringList &roots, const LocaleKeys *locale)
 {
     QStringList files;
-    collectDesktopFiles(files, QDir(root));
+    QSet<QString> ids;
+    for (const QString &root : roots) {
+        QStringList found;
+        const QDir dir(root);
+        collectDesktopFiles(found, dir);
+        for (const QString &file : qAsConst(found)) {
+            const QString id = desktopFileId(dir.path(), file);
+            if (!ids.contains(id)) {
+                ids.insert(id);
+                files.append(file);
+            }
+        }
+    }
 
     // Parsing takes far longer than reading, and each file is parsed on its
     // own: a few threads take the files in turn, each entry goes to its

@@ -18,6 +18,17 @@ AppEntryList loadDesktopEntries(const QString &root);
 // The same without the localized keys that `locale` never reads.
 AppEntryList loadDesktopEntries(const QString &root, const LocaleKeys &locale);
 
+// The same below each of `roots`, the one that decides first, by desktop-file
+// ID: a file's path below its root with "/" as "-".  Of the files with one ID
+// only the first is read, so that a user's own copy of a tool replaces the
+// system's (and a copy with "Hidden" "true" takes it away).  The entries come
+// root by root, each in the order of collectDesktopFiles().
+AppEntryList loadDesktopEntries(const QStringList &roots);
+AppEntryList loadDesktopEntries(const QStringList &roots, const LocaleKeys &locale);
+
+// The desktop-file ID of `path` below `root`; empty when it is not below it.
+QString desktopFileId(const QString &root, const QString &path);
+
 // Appends to `files` the readable "*.desktop" files of `dir` (name order,
 // letter case ignored), then walks its subfolders in the same order.
 // Links to folders are followed; a folder that is already on the way down

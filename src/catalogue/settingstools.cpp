@@ -1,8 +1,15 @@
 #include "settingstools.h"
 
+#include "datafolders.h"
 #include "entryrules.h"
 
+#include <QCollator>
+#include <QFileInfo>
+#include <QLocale>
+#include <QProcess>
 #include <QSet>
+
+#include <algorithm>
 
 namespace {
 
@@ -10,7 +17,7 @@ struct CategoryRow
 {
     SettingsTools::Category category;
     const char *id;       // the group name's own part
-    const char *keys[3];  // the tool categories that choose this row
+    const char *keys[5];  // the tool categories that choose this row
     const char *name;
     const char *comment;
     const char *icon;
@@ -18,15 +25,15 @@ struct CategoryRow
 
 // The table of settingstools.h, in its order.
 const CategoryRow categoryTable[SettingsTools::CategoryCount] = {
-    {SettingsTools::Hardware, "hardware", {"HardwareSettings", "Printing"},
+    {SettingsTools::Hardware, "hardware", {"HardwareSettings", "Printing", "DevicesSettings"},
      QT_TRANSLATE_NOOP("SettingsTools", "Hardware"),
      QT_TRANSLATE_NOOP("SettingsTools", "Displays, input devices, printers and other devices"),
      "preferences-desktop-peripherals"},
-    {SettingsTools::Network, "network", {"Network", "Dialup"},
+    {SettingsTools::Network, "network", {"Network", "Dialup", "NetworkSettings", "ConnectivitySettings"},
      QT_TRANSLATE_NOOP("SettingsTools", "Network"),
      QT_TRANSLATE_NOOP("SettingsTools", "Network connections and sharing"),
      "preferences-system-network"},
-    {SettingsTools::Security, "security", {"Security"},
+    {SettingsTools::Security, "security", {"Security", "PrivacySettings"},
      QT_TRANSLATE_NOOP("SettingsTools", "Security and privacy"),
      QT_TRANSLATE_NOOP("SettingsTools", "Passwords, keys, firewall and privacy"),
      "security-high"},
@@ -38,21 +45,85 @@ const CategoryRow categoryTable[SettingsTools::CategoryCount] = {
      QT_TRANSLATE_NOOP("SettingsTools", "Software"),
      QT_TRANSLATE_NOOP("SettingsTools", "Installing, updating and removing software"),
      "system-software-install"},
-    {SettingsTools::System, "system", {"System", "Monitor", "SystemSettings"},
+    {SettingsTools::System, "system", {"System", "Monitor", "SystemSettings", "DetailsSettings", "AccountSettings"},
      QT_TRANSLATE_NOOP("SettingsTools", "System"),
      QT_TRANSLATE_NOOP("SettingsTools", "Settings of the whole computer"),
      "preferences-system"},
-    {SettingsTools::LookAndFeel, "look-and-feel", {"DesktopSettings", "PersonalSettings"},
+    {SettingsTools::LookAndFeel, "look-and-feel", {"DesktopSettings", "PersonalSettings", "PersonalizationSettings"},
      QT_TRANSLATE_NOOP("SettingsTools", "Look and feel"),
      QT_TRANSLATE_NOOP("SettingsTools", "Appearance and behaviour of the desktop"),
      "preferences-desktop-theme"},
+    {SettingsTools::AllSettings, "all", {},
+     QT_TRANSLATE_NOOP("SettingsTools", "All settings"),
+     QT_TRANSLATE_NOOP("SettingsTools", "The desktop's own settings window, every page in one place"),
+     "preferences-system"},
     {SettingsTools::Other, "other", {},
      QT_TRANSLATE_NOOP("SettingsTools", "Other settings"),
      QT_TRANSLATE_NOOP("SettingsTools", "Settings tools that fit no other category"),
      "preferences-other"},
 };
 
+// The desktop's own groups, where they mean more than the general table
+// says: GNOME's panels name the group of its settings window (Wi-Fi lists
+// HardwareSettings too), MATE's Personal holds About Me and the preferred
+// programs.
+const struct {
+    const char *category;
+    SettingsTools::Category ours;
+} vendorTable[] = {
+    {"X-GNOME-ConnectivitySettings", SettingsTools::Network},
+    {"X-GNOME-DevicesSettings", SettingsTools::Hardware},
+    {"X-GNOME-PersonalizationSettings", SettingsTools::LookAndFeel},
+    {"X-GNOME-PrivacySettings", SettingsTools::Security},
+    {"X-GNOME-AccountSettings", SettingsTools::System},
+    {"X-GNOME-DetailsSettings", SettingsTools::System},
+    {"X-MATE-PersonalSettings", SettingsTools::System},
+};
+
+// System Settings' categories (its category files' names), top-level and
+// those whose pages belong elsewhere than their parent's.
+const struct {
+    const char *category;
+    SettingsTools::Category ours;
+} plasmaTable[] = {
+    {"regionalsettings", SettingsTools::System},
+    {"applications", SettingsTools::System},
+    {"appearance", SettingsTools::LookAndFeel},
+    {"workspace", SettingsTools::LookAndFeel},
+    {"personalization", SettingsTools::System},
+    {"network", SettingsTools::Network},
+    {"hardware", SettingsTools::Hardware},
+    {"system-administration", SettingsTools::System},
+};
+
+// The desktops' settings windows, by their program, started without a page.
+const char *const allInOnePrograms[] = {
+    "gnome-control-center", "systemsettings", "systemsettings5", "xfce4-settings-manager",
+    "lxqt-config", "mate-control-center", "cinnamon-settings",
+};
+
 using EntryRules::listValue;
+
+bool isGnomePanel(const AppEntry &entry)
+{
+    return listValue(entry, QStringLiteral("Categories")).contains(QLatin1String("X-GNOME-Settings-Panel"));
+}
+
+bool isAllInOne(const AppEntry &entry)
+{
+    QStringList command = QProcess::splitCommand(entry.value(QStringLiteral("Exec")).toString());
+    // Field codes such as %U open no page.
+    while (command.size() > 1 && command.last().startsWith(QLatin1Char('%')))
+        command.removeLast();
+    if (command.size() != 1)
+        return false;
+    const QString program = QFileInfo(command.first()).fileName();
+    for (const char *known : allInOnePrograms) {
+        if (program == QLatin1String(known))
+            return true;
+    }
+    return false;
+}
 
 bool isTrue(const AppEntry &entry, const QString &key)
 {
@@ -72,7 +143,43 @@ QString plainCategory(const QString &category)
 
 SettingsTools::SettingsTools(const QStringList &desktops)
     : m_desktops(desktops)
+    , m_plasma(desktops.contains(QLatin1String("KDE")))
+    , m_messages(QString())
+    , m_collation(collationLocale())
 {
+    for (const char *variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        m_messages = QString::fromLatin1(qgetenv(variable));
+        if (!m_messages.isEmpty())
+            break;
+    }
+}
+
+void SettingsTools::setLocale(const QString &locale)
+{
+    m_messages = locale;
+    m_collation = locale;
+}
+
+void SettingsTools::setPlasmaModules(const PlasmaModules &modules)
+{
+    m_plasmaModules = modules;
+}
+
+QString SettingsTools::collationLocale()
+{
+    for (const char *variable : {"LC_ALL", "LC_COLLATE", "LANG"}) {
+        const QByteArray value = qgetenv(variable);
+        if (!value.isEmpty())
+            return QString::fromLatin1(value);
+    }
+    return QString();
+}
+
+const PlasmaModules &SettingsTools::plasmaModules() const
+{
+    if (!m_plasmaModules)
+        m_plasmaModules = PlasmaModules::installed(dataFolders());
+    return *m_plasmaModules;
 }
 
 QStringList SettingsTools::currentDesktops()
@@ -84,9 +191,17 @@ bool SettingsTools::isShown(const AppEntry &entry) const
 {
     if (entry.contains(EntryRules::groupKey())
         || entry.value(QStringLiteral("Type")).toString() != QLatin1String("Application")
-        || !listValue(entry, QStringLiteral("Categories")).contains(QLatin1String("Settings"))
-        || isTrue(entry, QStringLiteral("NoDisplay")) || EntryRules::isOwnEntry(entry))
+        || EntryRules::isOwnEntry(entry))
         return false;
+    // Plasma's modules list no category and name no desktop: what System
+    // Settings does not file is not one of its pages.
+    if (PlasmaModules::isModuleEntry(entry)) {
+        if (!m_plasma || plasmaModules().categories(PlasmaModules::moduleOf(entry)).isEmpty())
+            return false;
+    } else if (!listValue(entry, QStringLiteral("Categories")).contains(QLatin1String("Settings"))
+               || (isTrue(entry, QStringLiteral("NoDisplay")) && !isGnomePanel(entry))) {
+        return false;
+    }
 
     // The first of the current desktop's names that either list holds
     // decides; with none, an entry that names where it is shown is not.
@@ -107,10 +222,25 @@ bool SettingsTools::isShown(const AppEntry &entry) const
     return shown && m_installed.isInstalled(entry);
 }
 
-SettingsTools::Category SettingsTools::categoryOf(const AppEntry &entry)
+SettingsTools::Category SettingsTools::categoryOf(const AppEntry &entry) const
 {
+    if (isAllInOne(entry))
+        return AllSettings;
+    if (m_plasma && PlasmaModules::isModuleEntry(entry)) {
+        for (const QString &category : plasmaModules().categories(PlasmaModules::moduleOf(entry))) {
+            for (const auto &row : plasmaTable) {
+                if (category == QLatin1String(row.category))
+                    return row.ours;
+            }
+        }
+    }
+    const QStringList listed = listValue(entry, QStringLiteral("Categories"));
+    for (const auto &row : vendorTable) {
+        if (listed.contains(QLatin1String(row.category)))
+            return row.ours;
+    }
     QSet<QString> categories;
-    for (const QString &category : listValue(entry, QStringLiteral("Categories")))
+    for (const QString &category : listed)
         categories.insert(plainCategory(category));
     for (const CategoryRow &row : categoryTable) {
         for (const char *key : row.keys) {
@@ -137,6 +267,28 @@ void SettingsTools::collect(const AppEntryList &entries)
         AppEntry tool = entry;
         tool.insert(EntryRules::groupKey(), groupName(category));
         m_tools[category].append(tool);
+    }
+
+    // Sorted by the names the tools are shown with; the collator compares
+    // as the user's language does.
+    const LocaleKeys locale(m_messages);
+    const QString collation = m_collation.section(QLatin1Char('@'), 0, 0).section(QLatin1Char('.'), 0, 0);
+    const QCollator collator{collation.isEmpty() ? QLocale::c() : QLocale(collation)};
+    for (AppEntryList &tools : m_tools) {
+        if (tools.size() < 2)
+            continue;
+        QVector<QPair<QString, int>> names;
+        names.reserve(tools.size());
+        for (int i = 0; i < tools.size(); ++i)
+            names.append({EntryRules::nameSkippingEmpty(tools.at(i), locale), i});
+        std::stable_sort(names.begin(), names.end(), [&collator](const QPair<QString, int> &a, const QPair<QString, int> &b) {
+            return collator.compare(a.first, b.first) < 0;
+        });
+        AppEntryList sorted;
+        sorted.reserve(tools.size());
+        for (const auto &name : qAsConst(names))
+            sorted.append(tools.at(name.second));
+        tools = sorted;
     }
 }
 

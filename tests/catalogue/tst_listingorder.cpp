@@ -244,12 +244,12 @@ void ListingOrderTest::catalogueReader()
     expected += settings;
     expected += loadPackageEntries(info);
 
-    CatalogueReader started(applications, info);
+    CatalogueReader started(QStringList(applications), info);
     started.start();
     QCOMPARE(started.catalogue(), expected);
-    CatalogueReader notStarted(applications, info);
+    CatalogueReader notStarted(QStringList(applications), info);
     QCOMPARE(notStarted.catalogue(), expected);
-    CatalogueReader missing(tmp.path() + "/none", tmp.path() + "/none");
+    CatalogueReader missing(QStringList(tmp.path() + "/none"), tmp.path() + "/none");
     QCOMPARE(namesOf(missing.catalogue()), QStringList("Packages"));
 }
 

@@ -52,6 +52,12 @@ private slots:
     void currentDesktops();
     void category_data();
     void category();
+    void allInOne_data();
+    void allInOne();
+    void plasmaModules_data();
+    void plasmaModules();
+    void order_data();
+    void order();
     void entries();
 
 private:
@@ -95,6 +101,18 @@ void SettingsToolsTest::shown_data()
     QTest::newRow("Hidden false") << settingsTool("t", {{"Hidden", "false"}}) << "" << true;
     QTest::newRow("NoDisplay") << settingsTool("t", {{"NoDisplay", "true"}}) << "" << false;
     QTest::newRow("NoDisplay false") << settingsTool("t", {{"NoDisplay", "false"}}) << "" << true;
+
+    // A settings window's own page, as gnome-control-center installs them.
+    const AppEntry panel = settingsTool("t", {{"NoDisplay", "true"}, {"OnlyShowIn", "GNOME;Unity;"},
+        {"Categories", "GNOME;GTK;Settings;HardwareSettings;X-GNOME-Settings-Panel;X-GNOME-ConnectivitySettings;"}});
+    QTest::newRow("GNOME's panel, NoDisplay, on GNOME") << panel << "GNOME" << true;
+    QTest::newRow("GNOME's panel on another desktop") << panel << "XFCE" << false;
+    QTest::newRow("GNOME's panel, no desktop named") << panel << "" << false;
+    AppEntry hiddenPanel = panel;
+    hiddenPanel.insert("Hidden", "true");
+    QTest::newRow("GNOME's panel, Hidden") << hiddenPanel << "GNOME" << false;
+    QTest::newRow("NoDisplay, a panel category of another name")
+        << settingsTool("t", {{"NoDisplay", "true"}, {"Categories", "Settings;X-GNOME-Settings-Panels;"}}) << "" << false;
 
     const AppEntry xfceOnly = settingsTool("t", {{"OnlyShowIn", "XFCE;"}});
     QTest::newRow("OnlyShowIn, that desktop") << xfceOnly << "XFCE" << true;
@@ -191,6 +209,39 @@ void SettingsToolsTest::category_data()
     QTest::newRow("a vendor's PersonalSettings")
         << "XFCE;GTK;Settings;X-XFCE-SettingsDialog;X-XFCE-PersonalSettings;" << SettingsTools::LookAndFeel;
     QTest::newRow("X- without a vendor") << "Settings;X-HardwareSettings;" << SettingsTools::Other;
+
+    // As the desktops' packages file their tools.
+    QTest::newRow("GNOME's Wi-Fi: its group, not HardwareSettings")
+        << "GNOME;GTK;Settings;HardwareSettings;X-GNOME-Settings-Panel;X-GNOME-ConnectivitySettings;"
+        << SettingsTools::Network;
+    QTest::newRow("GNOME's Bluetooth")
+        << "GTK;GNOME;Settings;X-GNOME-NetworkSettings;HardwareSettings;X-GNOME-Settings-Panel;X-GNOME-ConnectivitySettings;"
+        << SettingsTools::Network;
+    QTest::newRow("GNOME's Displays")
+        << "GNOME;GTK;Settings;HardwareSettings;X-GNOME-Settings-Panel;X-GNOME-DevicesSettings;" << SettingsTools::Hardware;
+    QTest::newRow("GNOME's Sound: devices without HardwareSettings")
+        << "GNOME;GTK;Settings;X-GNOME-Settings-Panel;X-GNOME-DevicesSettings;" << SettingsTools::Hardware;
+    QTest::newRow("GNOME's Thunderbolt: privacy, not HardwareSettings")
+        << "GNOME;GTK;Settings;X-GNOME-Settings-Panel;HardwareSettings;X-GNOME-PrivacySettings;" << SettingsTools::Security;
+    QTest::newRow("GNOME's Appearance")
+        << "GNOME;GTK;Settings;DesktopSettings;X-GNOME-Settings-Panel;X-GNOME-PersonalizationSettings;"
+        << SettingsTools::LookAndFeel;
+    QTest::newRow("GNOME's Online Accounts: not DesktopSettings")
+        << "GNOME;GTK;Settings;DesktopSettings;X-GNOME-Settings-Panel;X-GNOME-AccountSettings;" << SettingsTools::System;
+    QTest::newRow("GNOME's Users")
+        << "GNOME;GTK;Settings;X-GNOME-Settings-Panel;X-GNOME-DetailsSettings;" << SettingsTools::System;
+    QTest::newRow("the network connections editor")
+        << "GNOME;GTK;Settings;X-GNOME-NetworkSettings;X-GNOME-Utilities;" << SettingsTools::Network;
+    QTest::newRow("MATE's network proxy") << "GTK;Settings;X-MATE-NetworkSettings;" << SettingsTools::Network;
+    QTest::newRow("MATE's About Me: personal details") << "GTK;Settings;X-MATE-PersonalSettings;" << SettingsTools::System;
+    QTest::newRow("MATE's assistive technologies") << "GTK;Settings;Accessibility;" << SettingsTools::Accessibility;
+    QTest::newRow("Xfce's accessibility, filed by Xfce under System")
+        << "XFCE;GTK;Settings;DesktopSettings;X-XFCE-SettingsDialog;X-XFCE-SystemSettings;" << SettingsTools::System;
+    QTest::newRow("the printer settings")
+        << "GNOME;GTK;Settings;HardwareSettings;X-GNOME-Settings-Panel;X-Unity-Settings-Panel;System;Printing;"
+        << SettingsTools::Hardware;
+    QTest::newRow("the package manager") << "PackageManager;GTK;System;Settings;" << SettingsTools::Software;
+    QTest::newRow("Cinnamon's pages name no group") << "Settings;" << SettingsTools::Other;
     QTest::newRow("nothing else") << "Settings;" << SettingsTools::Other;
     QTest::newRow("nothing in the table") << "Settings;GTK;Qt;X-XFCE-SettingsDialog;" << SettingsTools::Other;
     QTest::newRow("letter case") << "Settings;hardwaresettings;network;" << SettingsTools::Other;
@@ -200,7 +251,145 @@ void SettingsToolsTest::category()
 {
     QFETCH(QString, categories);
     QFETCH(SettingsTools::Category, category);
-    QCOMPARE(SettingsTools::categoryOf(settingsTool("t", {{"Categories", categories}})), category);
+    QCOMPARE(SettingsTools({"XFCE"}).categoryOf(settingsTool("t", {{"Categories", categories}})), category);
+}
+
+void SettingsToolsTest::allInOne_data()
+{
+    QTest::addColumn<QString>("exec");
+    QTest::addColumn<QString>("categories");
+    QTest::addColumn<SettingsTools::Category>("category");
+
+    QTest::newRow("GNOME's") << "gnome-control-center" << "GNOME;GTK;Settings;" << SettingsTools::AllSettings;
+    QTest::newRow("GNOME's, one page") << "gnome-control-center wifi" << "GNOME;GTK;Settings;" << SettingsTools::Other;
+    QTest::newRow("Plasma's") << "systemsettings" << "Qt;KDE;Settings;" << SettingsTools::AllSettings;
+    QTest::newRow("Plasma's elsewhere") << "systemsettings5" << "Qt;KDE;Settings;" << SettingsTools::AllSettings;
+    QTest::newRow("Xfce's, by path, DesktopSettings")
+        << "/usr/bin/xfce4-settings-manager" << "X-XFCE;Settings;DesktopSettings;" << SettingsTools::AllSettings;
+    QTest::newRow("LXQt's") << "lxqt-config" << "Settings;DesktopSettings;Qt;LXQt;" << SettingsTools::AllSettings;
+    QTest::newRow("MATE's, a field code") << "mate-control-center %U" << "GTK;Settings;" << SettingsTools::AllSettings;
+    QTest::newRow("a program of a similar name")
+        << "lxqt-config-monitor" << "Settings;DesktopSettings;Qt;LXQt;HardwareSettings;" << SettingsTools::Hardware;
+}
+
+void SettingsToolsTest::allInOne()
+{
+    QFETCH(QString, exec);
+    QFETCH(QString, categories);
+    QFETCH(SettingsTools::Category, category);
+    const AppEntry tool = settingsTool("t", {{"Exec", exec}, {"Categories", categories}});
+    QCOMPARE(SettingsTools({"XFCE"}).categoryOf(tool), category);
+}
+
+void SettingsToolsTest::plasmaModules_data()
+{
+    QTest::addColumn<QString>("exec");
+    QTest::addColumn<QString>("desktops");
+    QTest::addColumn<bool>("shown");
+    QTest::addColumn<SettingsTools::Category>("category");
+
+    // The fixture plugins: pointer below input-devices below hardware,
+    // tongue below regionalsettings below personalization, chrome in none.
+    QTest::newRow("a page two categories down") << "systemsettings kcm_zem_pointer" << "KDE" << true
+                                                << SettingsTools::Hardware;
+    QTest::newRow("a page whose category is its own")
+        << "systemsettings kcm_zem_tongue" << "KDE" << true << SettingsTools::System;
+    QTest::newRow("started by kcmshell5") << "kcmshell5 kcm_zem_pointer" << "KDE" << true << SettingsTools::Hardware;
+    QTest::newRow("KDE among other names") << "systemsettings kcm_zem_pointer" << "ubuntu:KDE" << true
+                                           << SettingsTools::Hardware;
+    QTest::newRow("a module filed nowhere") << "kcmshell5 kcm_zem_chrome" << "KDE" << false << SettingsTools::Other;
+    QTest::newRow("no such plugin") << "systemsettings kcm_zem_missing" << "KDE" << false << SettingsTools::Other;
+    QTest::newRow("on GNOME") << "systemsettings kcm_zem_pointer" << "GNOME" << false << SettingsTools::Other;
+    QTest::newRow("no desktop named") << "systemsettings kcm_zem_pointer" << "" << false << SettingsTools::Other;
+}
+
+void SettingsToolsTest::plasmaModules()
+{
+    QFETCH(QString, exec);
+    QFETCH(QString, desktops);
+    QFETCH(bool, shown);
+    QFETCH(SettingsTools::Category, category);
+
+    QTemporaryDir categories;
+    QVERIFY(categories.isValid());
+    const QByteArray head = "[Desktop Entry]\nType=Service\nName=A category\n";
+    QVERIFY(writeFile(categories.filePath("settings-hardware.desktop"),
+                      head + "X-KDE-System-Settings-Category=hardware\n"));
+    QVERIFY(writeFile(categories.filePath("settings-hardware-input.desktop"),
+                      head + "X-KDE-System-Settings-Category=input-devices\n"
+                             "X-KDE-System-Settings-Parent-Category=hardware\n"));
+    QVERIFY(writeFile(categories.filePath("settings-personalization-regionalsettings.desktop"),
+                      head + "X-KDE-System-Settings-Category=regionalsettings\n"
+                             "X-KDE-System-Settings-Parent-Category=personalization\n"));
+    QVERIFY(writeFile(categories.filePath("settings-personalization.desktop"),
+                      head + "X-KDE-System-Settings-Category=personalization\n"));
+
+    // As kcm_*.desktop: no category, hidden from menus, an alias.
+    const AppEntry module{{"Type", "Application"}, {"NoDisplay", "true"}, {"X-KDE-AliasFor", "systemsettings"},
+                          {"Exec", exec}, {"Icon", "input-mouse"}, {"Name", "Pointer"}};
+    SettingsTools tools(desktops.split(':', Qt::SkipEmptyParts));
+    tools.setPlasmaModules(PlasmaModules({QStringLiteral(ZEM_PLASMA_MODULES)}, {categories.path()}));
+    QCOMPARE(tools.isShown(module), shown);
+    if (shown)
+        QCOMPARE(tools.categoryOf(module), category);
+
+    AppEntry notAlias = module;
+    notAlias.remove("X-KDE-AliasFor");
+    QVERIFY(!tools.isShown(notAlias));
+
+    // The metadata was read from the files: no plugin is in memory.
+    QFile maps("/proc/self/maps");
+    QVERIFY(maps.open(QIODevice::ReadOnly));
+    QVERIFY(!maps.readAll().contains("kcm_zem_"));
+}
+
+void SettingsToolsTest::order_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("key");       // where the names are, beside "Name"
+    QTest::addColumn<QStringList>("names"); // in catalogue order
+    QTest::addColumn<QStringList>("shown"); // the names in the order shown
+
+    const QStringList umlauts{"Zeit", "\u00c4rger", "Anzeige", "Bild"};
+    QTest::newRow("German: an umlaut with its letter")
+        << "de_DE.UTF-8" << "Name" << umlauts << QStringList{"Anzeige", "\u00c4rger", "Bild", "Zeit"};
+    QTest::newRow("Swedish: an umlaut after z")
+        << "sv_SE.UTF-8" << "Name" << umlauts << QStringList{"Anzeige", "Bild", "Zeit", "\u00c4rger"};
+    QTest::newRow("English: letter case is no order")
+        << "en_GB.UTF-8" << "Name" << QStringList{"mouse", "Keyboard", "display"}
+        << QStringList{"display", "Keyboard", "mouse"};
+    // 显示 (xianshi), 打印设置 (dayin shezhi), 鼠标 (shubiao).
+    QTest::newRow("Chinese: by pinyin, the country's names")
+        << "zh_CN.UTF-8" << "Name[zh_CN]" << QStringList{"\u663e\u793a", "\u6253\u5370\u8bbe\u7f6e", "\u9f20\u6807"}
+        << QStringList{"\u6253\u5370\u8bbe\u7f6e", "\u9f20\u6807", "\u663e\u793a"};
+    QTest::newRow("Brazilian: the country's names")
+        << "pt_BR.UTF-8" << "Name[pt_BR]" << QStringList{"Tela", "Mouse", "Impressoras"}
+        << QStringList{"Impressoras", "Mouse", "Tela"};
+}
+
+void SettingsToolsTest::order()
+{
+    QFETCH(QString, locale);
+    QFETCH(QString, key);
+    QFETCH(QStringList, names);
+    QFETCH(QStringList, shown);
+
+    AppEntryList catalogue;
+    for (int i = 0; i < names.size(); ++i) {
+        // The plain names, where another key holds the shown ones, sort the
+        // other way round.
+        AppEntry tool = settingsTool(QString("tool-%1").arg(names.size() - i), {{"Categories", "Settings;HardwareSettings;"}});
+        tool.insert(key, names.at(i));
+        tool.insert("Name[pt]", QString("Ecr%1").arg(names.size() - i));
+        catalogue.append(tool);
+    }
+    SettingsTools tools({"XFCE"});
+    tools.setLocale(locale);
+    tools.collect(catalogue);
+    QStringList seen;
+    for (const AppEntry &entry : tools.entries().mid(1))
+        seen << entry.value(key).toString();
+    QCOMPARE(seen, shown);
 }
 
 void SettingsToolsTest::entries()
@@ -221,19 +410,20 @@ void SettingsToolsTest::entries()
     MarkingTranslator translator;
     QCoreApplication::installTranslator(&translator);
     SettingsTools tools({"XFCE"});
+    tools.setLocale("de_DE.UTF-8");
     tools.collect(desktop);
     const AppEntryList entries = tools.entries();
     QCoreApplication::removeTranslator(&translator);
 
     // The rows in the table's order, only those with tools, each followed
-    // by copies of its tools in catalogue order, filed under its group.
+    // by copies of its tools in the order of their names, filed under its group.
     const QString hardware = SettingsTools::groupName(SettingsTools::Hardware);
     const QString lookAndFeel = SettingsTools::groupName(SettingsTools::LookAndFeel);
     const QString otherGroup = SettingsTools::groupName(SettingsTools::Other);
     QStringList seen;
     for (const AppEntry &entry : entries)
         seen << entry.value("Name").toString() + '@' + entry.value("X-SuSE-YaST-Group").toString();
-    QCOMPARE(seen, QStringList({"~Hardware@" + hardware, "Printer@" + hardware, "Mouse@" + hardware,
+    QCOMPARE(seen, QStringList({"~Hardware@" + hardware, "Mouse@" + hardware, "Printer@" + hardware,
                                 "~Look and feel@" + lookAndFeel, "Look@" + lookAndFeel,
                                 "~Other settings@" + otherGroup, "Other@" + otherGroup}));
 

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "appentry.h"
+
+#include <QHash>
+#include <QString>
+#include <QStringList>
+
+// Where the Plasma desktop's System Settings files its modules, from the
+// metadata KDE installs: each module plugin's
+// "X-KDE-System-Settings-Parent-Category", read from the plugin file without
+// loading it, and the category tree of System Settings' category files
+// ("X-KDE-System-Settings-Category" below
+// "X-KDE-System-Settings-Parent-Category").
+class PlasmaModules
+{
+public:
+    // Knows no module.
+    PlasmaModules() = default;
+
+    // The plugins "*.so" of `pluginFolders` (the first folder that holds a
+    // module decides) and the "*.desktop" category files of
+    // `categoryFolders` (likewise).
+    PlasmaModules(const QStringList &pluginFolders, const QStringList &categoryFolders);
+
+    // The folders System Settings reads: the module folders below Qt's
+    // plugin folders, the category folder below each of `dataFolders`.
+    static PlasmaModules installed(const QStringList &dataFolders);
+
+    // Whether `entry` stands for a module of System Settings: an alias of it
+    // ("X-KDE-AliasFor" "systemsettings"), such as kcm_*.desktop.
+    static bool isModuleEntry(const AppEntry &entry);
+
+    // The module an alias opens: the argument of its command, as in
+    // "systemsettings kcm_mouse".
+    static QString moduleOf(const AppEntry &entry);
+
+    // The module's category and each category above it, nearest first;
+    // none for a module that System Settings files nowhere.
+    QStringList categories(const QString &module) const;
+
+private:
+    QHash<QString, QString> m_moduleCategory;
+    QHash<QString, QString> m_parentCategory;
+};

@@ -1,0 +1,10 @@
+#include "modulefixture.h"
+
+// A settings module's plugin as Plasma installs it, its metadata compiled in.
+class ZemModule_tongue : public ModuleFixture
+{
+    Q_OBJECT
+    Q_PLUGIN_METADATA(IID "org.kde.KPluginFactory" FILE "kcm_zem_tongue.json")
+};
+
+#include "kcm_zem_tongue.moc"
