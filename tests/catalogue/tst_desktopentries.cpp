@@ -1,3 +1,4 @@
+#include "datafolders.h"
 #include "desktopentries.h"
 #include "fixtures.h"
 
@@ -43,6 +44,9 @@ private slots:
     void keysOfTheLocale();
     void largeFile_data();
     void largeFile();
+    void dataFolders_data();
+    void dataFolders();
+    void firstFolderDecides();
 };
 
 // Files of a folder come first, in name order with letter case ignored, then
@@ -289,6 +293,59 @@ void DesktopEntriesTest::largeFile()
     const AppEntryList entries = loadDesktopEntries(tmp.path());
     QVERIFY2(timer.elapsed() < 10000, qPrintable(QString::number(timer.elapsed())));
     QCOMPARE(entries, AppEntryList{expected});
+}
+
+void DesktopEntriesTest::dataFolders_data()
+{
+    QTest::addColumn<QByteArray>("dataHome");
+    QTest::addColumn<QByteArray>("dataDirs");
+    QTest::addColumn<QStringList>("folders");
+
+    const QString home = "/home/u/.local/share";
+    QTest::newRow("unset") << QByteArray() << QByteArray()
+                           << QStringList{home, "/usr/local/share", "/usr/share"};
+    QTest::newRow("both set") << QByteArray("/d/home") << QByteArray("/d/flatpak/exports/share:/d/share")
+                              << QStringList{"/d/home", "/d/flatpak/exports/share", "/d/share", "/usr/share"};
+    QTest::newRow("/usr/share named, once") << QByteArray() << QByteArray("/usr/share/:/opt/share")
+                                            << QStringList{home, "/usr/share", "/opt/share"};
+    QTest::newRow("relative and empty folders left out")
+        << QByteArray("here/share") << QByteArray("share::/opt/share:./x")
+        << QStringList{home, "/opt/share", "/usr/share"};
+    QTest::newRow("the home folder among the shared ones")
+        << QByteArray() << QByteArray("/home/u/.local/share:/usr/share") << QStringList{home, "/usr/share"};
+}
+
+void DesktopEntriesTest::dataFolders()
+{
+    QFETCH(QByteArray, dataHome);
+    QFETCH(QByteArray, dataDirs);
+    QFETCH(QStringList, folders);
+    QCOMPARE(::dataFolders(dataHome, dataDirs, "/home/u"), folders);
+}
+
+// The desktop-file ID decides and the first folder that holds it wins: a
+// user's copy with "Hidden" replaces the system's, a file in a subfolder has
+// the ID of its path with "-".
+void DesktopEntriesTest::firstFolderDecides()
+{
+    QTemporaryDir tmp;
+    QVERIFY(tmp.isValid());
+    const QString user = tmp.filePath("home/applications");
+    const QString flatpak = tmp.filePath("flatpak/applications");
+    const QString system = tmp.filePath("usr/applications");
+    QVERIFY(writeFile(user + "/xfce-display-settings.desktop", "[Desktop Entry]\nName=Display\nHidden=true\n"));
+    QVERIFY(writeEntry(user + "/my-tool.desktop", "My tool"));
+    QVERIFY(writeEntry(flatpak + "/org.example.Tool.desktop", "Exported tool"));
+    QVERIFY(writeEntry(flatpak + "/kde4/keyboard.desktop", "Keyboard of a subfolder"));
+    QVERIFY(writeEntry(system + "/xfce-display-settings.desktop", "Display"));
+    QVERIFY(writeEntry(system + "/org.example.Tool.desktop", "System's tool"));
+    QVERIFY(writeEntry(system + "/kde4-keyboard.desktop", "Keyboard"));
+    QVERIFY(writeEntry(system + "/mouse.desktop", "Mouse"));
+
+    const AppEntryList entries = loadDesktopEntries(QStringList{user, tmp.filePath("missing"), flatpak, system});
+    QCOMPARE(namesOf(entries), QStringList({"My tool", "Display", "Exported tool", "Keyboard of a subfolder", "Mouse"}));
+    QCOMPARE(entries.at(1).value("Hidden").toString(), QString("true"));
+    QCOMPARE(desktopFileId(flatpak + '/', flatpak + "/kde4/keyboard.desktop"), QString("kde4-keyboard.desktop"));
 }
 
 QTEST_GUILESS_MAIN(DesktopEntriesTest)

@@ -93,6 +93,7 @@ private slots:
     void cleanup();
     void desktopFilesOnThreads();
     void catalogueReader();
+    void dataFoldersByDefault();
 };
 
 // The locale's encoding, which QDir decodes file names with and QTextStream
@@ -251,6 +252,35 @@ void ListingOrderTest::catalogueReader()
     QCOMPARE(notStarted.catalogue(), expected);
     CatalogueReader missing(QStringList(tmp.path() + "/none"), tmp.path() + "/none");
     QCOMPARE(namesOf(missing.catalogue()), QStringList("Packages"));
+}
+
+// By default the folders of the XDG data folders are read: a user's copy
+// that is "Hidden" takes a tool away, a user's own tool and one of another
+// data folder are listed.
+void ListingOrderTest::dataFoldersByDefault()
+{
+    QTemporaryDir tmp;
+    QVERIFY(tmp.isValid());
+    const QString tool = "[Desktop Entry]\nType=Application\nCategories=Settings;HardwareSettings;\nName=";
+    QVERIFY(writeFile(tmp.filePath("home/applications/display.desktop"), (tool + "Zem display\nHidden=true\n").toUtf8()));
+    QVERIFY(writeFile(tmp.filePath("home/applications/own.desktop"), (tool + "Own\n").toUtf8()));
+    QVERIFY(writeFile(tmp.filePath("other/applications/exported.desktop"), (tool + "Exported\n").toUtf8()));
+    QVERIFY(writeFile(tmp.filePath("other/applications/display.desktop"), (tool + "Zem display\n").toUtf8()));
+
+    const QByteArray savedHome = qgetenv("XDG_DATA_HOME");
+    const QByteArray savedDirs = qgetenv("XDG_DATA_DIRS");
+    qputenv("XDG_DATA_HOME", QFile::encodeName(tmp.filePath("home")));
+    qputenv("XDG_DATA_DIRS", QFile::encodeName(tmp.filePath("other")));
+    CatalogueReader reader;
+    qputenv("XDG_DATA_HOME", savedHome);
+    qputenv("XDG_DATA_DIRS", savedDirs);
+    // Each tool is there as read and as a settings tool's copy.
+    const AppEntryList catalogue = reader.catalogue();
+    const QStringList names = namesOf(catalogue);
+    QCOMPARE(names.count("Own"), 2);
+    QCOMPARE(names.count("Exported"), 2);
+    QCOMPARE(names.count("Zem display"), 1);
+    QCOMPARE(catalogue.at(names.indexOf("Zem display")).value("Hidden").toString(), QString("true"));
 }
 
 QTEST_GUILESS_MAIN(ListingOrderTest)
