@@ -164,6 +164,14 @@
         <source>Settings tools that fit no other category</source>
         <translation>أدوات إعداد لا تندرج في أي فئة أخرى</translation>
     </message>
+    <message>
+        <source>All settings</source>
+        <translation>كل الإعدادات</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s own settings window, every page in one place</source>
+        <translation>نافذة إعدادات سطح المكتب نفسها، كل الصفحات في مكان واحد</translation>
+    </message>
 </context>
 <context>
     <name>ZemHelp</name>

@@ -164,6 +164,14 @@
         <source>Settings tools that fit no other category</source>
         <translation>Nástroje pro nastavení, které nepatří do žádné jiné kategorie</translation>
     </message>
+    <message>
+        <source>All settings</source>
+        <translation>Všechna nastavení</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s own settings window, every page in one place</source>
+        <translation>Vlastní okno nastavení pracovního prostředí, všechny stránky na jednom místě</translation>
+    </message>
 </context>
 <context>
     <name>ZemHelp</name>

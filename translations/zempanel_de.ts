@@ -164,6 +164,14 @@
         <source>Settings tools that fit no other category</source>
         <translation>Einstellungsprogramme, die in keine andere Kategorie passen</translation>
     </message>
+    <message>
+        <source>All settings</source>
+        <translation>Alle Einstellungen</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s own settings window, every page in one place</source>
+        <translation>Das eigene Einstellungsfenster der Arbeitsumgebung, alle Seiten an einem Ort</translation>
+    </message>
 </context>
 <context>
     <name>ZemHelp</name>

@@ -164,6 +164,14 @@
         <source>Settings tools that fit no other category</source>
         <translation>Herramientas de configuración que no encajan en otra categoría</translation>
     </message>
+    <message>
+        <source>All settings</source>
+        <translation>Toda la configuración</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s own settings window, every page in one place</source>
+        <translation>La ventana de configuración propia del escritorio, todas las páginas en un solo lugar</translation>
+    </message>
 </context>
 <context>
     <name>ZemHelp</name>

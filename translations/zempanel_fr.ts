@@ -164,6 +164,14 @@
         <source>Settings tools that fit no other category</source>
         <translation>Outils de configuration qui n&apos;entrent dans aucune autre catégorie</translation>
     </message>
+    <message>
+        <source>All settings</source>
+        <translation>Tous les paramètres</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s own settings window, every page in one place</source>
+        <translation>La fenêtre de paramètres du bureau lui-même, toutes les pages au même endroit</translation>
+    </message>
 </context>
 <context>
     <name>ZemHelp</name>

@@ -164,6 +164,14 @@
         <source>Settings tools that fit no other category</source>
         <translation>Strumenti di configurazione che non rientrano in altre categorie</translation>
     </message>
+    <message>
+        <source>All settings</source>
+        <translation>Tutte le impostazioni</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s own settings window, every page in one place</source>
+        <translation>La finestra delle impostazioni propria del desktop, tutte le pagine in un unico posto</translation>
+    </message>
 </context>
 <context>
     <name>ZemHelp</name>

@@ -164,6 +164,14 @@
         <source>Settings tools that fit no other category</source>
         <translation>ほかのカテゴリーに当てはまらない設定ツール</translation>
     </message>
+    <message>
+        <source>All settings</source>
+        <translation>すべての設定</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s own settings window, every page in one place</source>
+        <translation>デスクトップ自身の設定ウィンドウ（すべてのページを一か所に）</translation>
+    </message>
 </context>
 <context>
     <name>ZemHelp</name>

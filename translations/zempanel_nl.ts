@@ -164,6 +164,14 @@
         <source>Settings tools that fit no other category</source>
         <translation>Instellingsprogramma&apos;s die in geen andere categorie passen</translation>
     </message>
+    <message>
+        <source>All settings</source>
+        <translation>Alle instellingen</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s own settings window, every page in one place</source>
+        <translation>Het eigen instellingenvenster van de werkomgeving, alle pagina’s op één plek</translation>
+    </message>
 </context>
 <context>
     <name>ZemHelp</name>

@@ -164,6 +164,14 @@
         <source>Settings tools that fit no other category</source>
         <translation>Narzędzia ustawień, które nie pasują do innych kategorii</translation>
     </message>
+    <message>
+        <source>All settings</source>
+        <translation>Wszystkie ustawienia</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s own settings window, every page in one place</source>
+        <translation>Własne okno ustawień środowiska, wszystkie strony w jednym miejscu</translation>
+    </message>
 </context>
 <context>
     <name>ZemHelp</name>

@@ -164,6 +164,14 @@
         <source>Settings tools that fit no other category</source>
         <translation>Ferramentas de configuração que não se encaixam em outra categoria</translation>
     </message>
+    <message>
+        <source>All settings</source>
+        <translation>Todas as configurações</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s own settings window, every page in one place</source>
+        <translation>A janela de configurações do próprio ambiente, todas as páginas em um só lugar</translation>
+    </message>
 </context>
 <context>
     <name>ZemHelp</name>

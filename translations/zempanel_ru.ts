@@ -164,6 +164,14 @@
         <source>Settings tools that fit no other category</source>
         <translation>Средства настройки, не вошедшие в другие категории</translation>
     </message>
+    <message>
+        <source>All settings</source>
+        <translation>Все настройки</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s own settings window, every page in one place</source>
+        <translation>Собственное окно настроек рабочей среды, все страницы в одном месте</translation>
+    </message>
 </context>
 <context>
     <name>ZemHelp</name>

@@ -164,6 +164,14 @@
         <source>Settings tools that fit no other category</source>
         <translation>Başka bir kategoriye uymayan ayar araçları</translation>
     </message>
+    <message>
+        <source>All settings</source>
+        <translation>Tüm ayarlar</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s own settings window, every page in one place</source>
+        <translation>Masaüstünün kendi ayarlar penceresi, tüm sayfalar tek bir yerde</translation>
+    </message>
 </context>
 <context>
     <name>ZemHelp</name>

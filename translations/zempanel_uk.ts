@@ -164,6 +164,14 @@
         <source>Settings tools that fit no other category</source>
         <translation>Програми налаштування, що не належать до інших категорій</translation>
     </message>
+    <message>
+        <source>All settings</source>
+        <translation>Усі налаштування</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s own settings window, every page in one place</source>
+        <translation>Власне вікно налаштувань робочого середовища, усі сторінки в одному місці</translation>
+    </message>
 </context>
 <context>
     <name>ZemHelp</name>

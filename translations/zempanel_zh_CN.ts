@@ -164,6 +164,14 @@
         <source>Settings tools that fit no other category</source>
         <translation>不属于其他类别的设置工具</translation>
     </message>
+    <message>
+        <source>All settings</source>
+        <translation>所有设置</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s own settings window, every page in one place</source>
+        <translation>桌面环境自带的设置窗口，所有页面集中在一处</translation>
+    </message>
 </context>
 <context>
     <name>ZemHelp</name>
