@@ -113,7 +113,7 @@ deb: deps
 	@scripts/build-deb $(BUILD)
 	@lintian --fail-on error,warning $(BUILD)/zempanel_*.deb $(BUILD)/zempanel_*.dsc
 
-screenshots: program
+screenshots: deps program
 	@scripts/screenshots $(BUILD)
 
 # make bench  builds in Release, generates the two workloads once, runs the
