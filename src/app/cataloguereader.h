@@ -18,12 +18,11 @@ class QThread;
 // (SettingsTools::collect), and the package scripts (reconfigurablePackages),
 // each on a thread of their own, from start() on.  catalogue() waits for
 // both and gives the desktop-file entries, then the settings tools'
-// categories (SettingsTools::entries), then loadPackageEntries(dpkgInfo), as
-// they would be at that moment: the settings tools' categories and the
-// package entries are made, and their texts translated, on the thread that
-// calls it.  The current desktop is the one of the environment at
-// construction, and so is the locale: the localized keys that it never
-// reads are left out.
+// categories (SettingsTools::entries), then the package entries
+// (packageEntries of the packages found): those two are made, and their texts
+// translated, on the thread that calls it.  The current desktop is the one
+// of the environment at construction, and so is the locale: the localized
+// keys that it never reads are left out.
 class CatalogueReader
 {
 public:

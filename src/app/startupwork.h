@@ -8,17 +8,12 @@
 #include <optional>
 
 // What runs beside the program's start-up steps, so that none of them waits
-// for it; docs/performance.md ("Start-up") has the figures for each.
-// - Qt's OpenGL set-up is switched off for the first native window: the
-//   window is painted with the raster engine only, and the xcb plugin would
-//   otherwise load and set up an OpenGL stack for it (40-60 ms).  The
-//   Wayland plugin would load one too (EGL, about 19 ms before the first
-//   frame on sway): it is given no client buffer integration, and its two
-//   warnings about that are not shown.
-// - The catalogue is read on threads of its own from the first line on: a
-//   second start reads it for nothing, but only that start waits for it.
-// - The fonts, the session bus and the MIME database are made ready on
-//   another thread while the application and its window are built.
+// for it (docs/performance.md, "Start-up", has the figures): the catalogue
+// read on threads of its own; the fonts, session bus and MIME database made
+// ready on another; and no OpenGL set-up for the first native window, which
+// is raster-painted (the xcb plugin's GL integration is switched off, the
+// Wayland plugin gets no client buffer integration and its two warnings about
+// that are not shown).
 class StartupWork
 {
 public:

@@ -340,8 +340,11 @@ void PackageEntriesTest::rootAccessOfProcess()
     QVERIFY(QDir(tmp.path()).mkdir("folder"));
     QVERIFY(QFile::setPermissions(tmp.path() + "/folder", everyone));
 
+    // A copy the other user can run, wherever the build lies.
+    const QString probeCopy = tmp.path() + "/probe";
+    QVERIFY(QFile::copy(ROOTACCESS_PROBE, probeCopy));
     QProcess probe;
-    probe.start(setpriv, identity + QStringList{ROOTACCESS_PROBE, tmp.path() + '/' + sudo});
+    probe.start(setpriv, identity + QStringList{probeCopy, tmp.path() + '/' + sudo});
     QVERIFY(probe.waitForFinished(10000));
     QCOMPARE(QString::fromUtf8(probe.readAllStandardError()), QString());
     QCOMPARE(probe.exitCode(), 0);

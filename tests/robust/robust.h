@@ -15,6 +15,7 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QScopedPointer>
+#include <QTemporaryDir>
 #include <QThread>
 #include <QtTest>
 
@@ -155,20 +156,13 @@ public:
     }
 
     // The arguments of setpriv that run `program` as this user, without our
-    // groups.
-    QStringList command(const QString &program, const QStringList &args) const
+    // groups.  A program given by its path runs from a copy the user can
+    // reach: the build may lie in a folder closed to others (a home).
+    QStringList command(const QString &program, const QStringList &args)
     {
         return QStringList{QStringLiteral("--reuid=%1").arg(uid), QStringLiteral("--regid=%1").arg(gid),
-                           QStringLiteral("--clear-groups"), QStringLiteral("--"), program}
+                           QStringLiteral("--clear-groups"), QStringLiteral("--"), reachable(program)}
                + args;
-    }
-
-    // The words to put before a command line to run it as this user.
-    QStringList prefix() const
-    {
-        QStringList words = command(QString(), {});
-        words.removeLast();
-        return QStringList{QStringLiteral("setpriv")} + words;
     }
 
     QString name;
@@ -176,6 +170,23 @@ public:
     gid_t gid = 0;
 
 private:
+    QString reachable(const QString &program)
+    {
+        if (!QFileInfo(program).isAbsolute())
+            return program;
+        if (!m_programs) {
+            m_programs.reset(new QTemporaryDir);
+            QFile::setPermissions(m_programs->path(), QFile::permissions(m_programs->path())
+                                                          | QFileDevice::ReadOther | QFileDevice::ExeOther);
+        }
+        const QString copy = m_programs->filePath(QFileInfo(program).fileName());
+        if (!QFile::exists(copy) && QFile::copy(program, copy))
+            QFile::setPermissions(copy, QFile::permissions(copy) | QFileDevice::ReadOther | QFileDevice::ExeOther);
+        return copy;
+    }
+
+    QScopedPointer<QTemporaryDir> m_programs;
+
     static void removeLeftovers()
     {
         QFile passwd(QStringLiteral("/etc/passwd"));

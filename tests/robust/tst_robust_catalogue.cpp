@@ -63,17 +63,19 @@ bool readBounded(Read read, AppEntryList *entries, qint64 *ms, const QStringList
 }
 
 // The same in a process of its own, which is killed when it takes too long
-// (a walk that only computes cannot be stopped otherwise).  `prefix` runs
-// it as someone else.  The names of the entries, or `ok` false.
+// (a walk that only computes cannot be stopped otherwise), as `user` when
+// one is given.  The names of the entries, or `ok` false.
 QStringList readInChild(const char *kind, const QString &dir, bool *ok, qint64 *ms,
-                        const QStringList &prefix = QStringList())
+                        robust::ThrowawayUser *user = nullptr)
 {
     robust::ChildProcess reader;
-    QStringList command = prefix;
-    command << QStringLiteral(ROBUST_READER) << QLatin1String(kind) << dir;
+    const QStringList args{QLatin1String(kind), dir};
     QElapsedTimer clock;
     clock.start();
-    reader.start(command.takeFirst(), command);
+    if (user)
+        reader.start(QStringLiteral("setpriv"), user->command(QStringLiteral(ROBUST_READER), args));
+    else
+        reader.start(QStringLiteral(ROBUST_READER), args);
     *ok =
         reader.waitForFinished(Bound) && reader.exitStatus() == QProcess::NormalExit && reader.exitCode() == 0;
     *ms = clock.elapsed();
@@ -363,12 +365,11 @@ void RobustCatalogue::unreadableAsAnotherUser()
     QVERIFY(mode(elsewhere, 0700));
     QVERIFY(mode(info + QStringLiteral("/secret.config"), 0600));
 
-    const QStringList asUser = user.prefix();
     bool ok[3] = {};
     qint64 ms = 0;
-    QCOMPARE(readInChild("desktop", applications, &ok[0], &ms, asUser), QStringList({"a", "z"}));
-    QCOMPARE(readInChild("packages", info, &ok[1], &ms, asUser), QStringList({"aa", "zz", "Packages"}));
-    QCOMPARE(readInChild("packages", elsewhere, &ok[2], &ms, asUser), QStringList({"Packages"}));
+    QCOMPARE(readInChild("desktop", applications, &ok[0], &ms, &user), QStringList({"a", "z"}));
+    QCOMPARE(readInChild("packages", info, &ok[1], &ms, &user), QStringList({"aa", "zz", "Packages"}));
+    QCOMPARE(readInChild("packages", elsewhere, &ok[2], &ms, &user), QStringList({"Packages"}));
     QVERIFY(ok[0] && ok[1] && ok[2]);
 }
 
