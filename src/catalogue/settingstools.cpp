@@ -109,17 +109,40 @@ bool isGnomePanel(const AppEntry &entry)
     return listValue(entry, QStringLiteral("Categories")).contains(QLatin1String("X-GNOME-Settings-Panel"));
 }
 
-bool isAllInOne(const AppEntry &entry)
+// Tools whose files name no category that says what they are for: the
+// desktops' accessibility settings, by their program and page.
+const char *const accessibilityCommands[] = {
+    "xfce4-accessibility-settings", "gnome-control-center universal-access", "gnome-control-center a11y",
+};
+
+// The program's file name and its arguments, without field codes such as %U
+// (they open no page).
+QStringList commandOf(const AppEntry &entry)
 {
     QStringList command = QProcess::splitCommand(entry.value(QStringLiteral("Exec")).toString());
-    // Field codes such as %U open no page.
     while (command.size() > 1 && command.last().startsWith(QLatin1Char('%')))
         command.removeLast();
+    if (!command.isEmpty())
+        command.first() = QFileInfo(command.first()).fileName();
+    return command;
+}
+
+bool isAllInOne(const QStringList &command)
+{
     if (command.size() != 1)
         return false;
-    const QString program = QFileInfo(command.first()).fileName();
     for (const char *known : allInOnePrograms) {
-        if (program == QLatin1String(known))
+        if (command.first() == QLatin1String(known))
+            return true;
+    }
+    return false;
+}
+
+bool isAccessibilityTool(const QStringList &command)
+{
+    const QString line = command.join(QLatin1Char(' '));
+    for (const char *known : accessibilityCommands) {
+        if (line == QLatin1String(known))
             return true;
     }
     return false;
@@ -144,19 +167,14 @@ QString plainCategory(const QString &category)
 SettingsTools::SettingsTools(const QStringList &desktops)
     : m_desktops(desktops)
     , m_plasma(desktops.contains(QLatin1String("KDE")))
-    , m_messages(QString())
+    , m_locale(LocaleKeys::system())
     , m_collation(collationLocale())
 {
-    for (const char *variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
-        m_messages = QString::fromLatin1(qgetenv(variable));
-        if (!m_messages.isEmpty())
-            break;
-    }
 }
 
 void SettingsTools::setLocale(const QString &locale)
 {
-    m_messages = locale;
+    m_locale = LocaleKeys(locale);
     m_collation = locale;
 }
 
@@ -224,8 +242,11 @@ bool SettingsTools::isShown(const AppEntry &entry) const
 
 SettingsTools::Category SettingsTools::categoryOf(const AppEntry &entry) const
 {
-    if (isAllInOne(entry))
+    const QStringList command = commandOf(entry);
+    if (isAllInOne(command))
         return AllSettings;
+    if (isAccessibilityTool(command))
+        return Accessibility;
     if (m_plasma && PlasmaModules::isModuleEntry(entry)) {
         for (const QString &category : plasmaModules().categories(PlasmaModules::moduleOf(entry))) {
             for (const auto &row : plasmaTable) {
@@ -271,7 +292,6 @@ void SettingsTools::collect(const AppEntryList &entries)
 
     // Sorted by the names the tools are shown with; the collator compares
     // as the user's language does.
-    const LocaleKeys locale(m_messages);
     const QString collation = m_collation.section(QLatin1Char('@'), 0, 0).section(QLatin1Char('.'), 0, 0);
     const QCollator collator{collation.isEmpty() ? QLocale::c() : QLocale(collation)};
     for (AppEntryList &tools : m_tools) {
@@ -280,7 +300,7 @@ void SettingsTools::collect(const AppEntryList &entries)
         QVector<QPair<QString, int>> names;
         names.reserve(tools.size());
         for (int i = 0; i < tools.size(); ++i)
-            names.append({EntryRules::nameSkippingEmpty(tools.at(i), locale), i});
+            names.append({EntryRules::nameSkippingEmpty(tools.at(i), m_locale), i});
         std::stable_sort(names.begin(), names.end(), [&collator](const QPair<QString, int> &a, const QPair<QString, int> &b) {
             return collator.compare(a.first, b.first) < 0;
         });

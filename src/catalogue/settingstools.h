@@ -2,6 +2,7 @@
 
 #include "appentry.h"
 #include "installedtools.h"
+#include "localekeys.h"
 #include "plasmamodules.h"
 
 #include <QCoreApplication>
@@ -23,6 +24,8 @@
 //   - the desktop's own settings window (gnome-control-center,
 //     systemsettings, xfce4-settings-manager, ... started without a page):
 //     All settings;
+//   - the desktops' accessibility settings, whose files say System or
+//     GNOME's Details (Xfce's, GNOME's panel): Accessibility;
 //   - a Plasma module: where System Settings files it, its category or the
 //     nearest one above it in the plasma table of settingstools.cpp;
 //   - a category of the desktop's own groups (GNOME's panel groups, MATE's
@@ -105,7 +108,7 @@ private:
 
     QStringList m_desktops;
     bool m_plasma;
-    QString m_messages;
+    LocaleKeys m_locale;
     QString m_collation;
     mutable InstalledTools m_installed;
     mutable std::optional<PlasmaModules> m_plasmaModules;

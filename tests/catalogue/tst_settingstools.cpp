@@ -235,7 +235,7 @@ void SettingsToolsTest::category_data()
     QTest::newRow("MATE's network proxy") << "GTK;Settings;X-MATE-NetworkSettings;" << SettingsTools::Network;
     QTest::newRow("MATE's About Me: personal details") << "GTK;Settings;X-MATE-PersonalSettings;" << SettingsTools::System;
     QTest::newRow("MATE's assistive technologies") << "GTK;Settings;Accessibility;" << SettingsTools::Accessibility;
-    QTest::newRow("Xfce's accessibility, filed by Xfce under System")
+    QTest::newRow("a tool of Xfce's System")
         << "XFCE;GTK;Settings;DesktopSettings;X-XFCE-SettingsDialog;X-XFCE-SystemSettings;" << SettingsTools::System;
     QTest::newRow("the printer settings")
         << "GNOME;GTK;Settings;HardwareSettings;X-GNOME-Settings-Panel;X-Unity-Settings-Panel;System;Printing;"
@@ -270,6 +270,16 @@ void SettingsToolsTest::allInOne_data()
     QTest::newRow("MATE's, a field code") << "mate-control-center %U" << "GTK;Settings;" << SettingsTools::AllSettings;
     QTest::newRow("a program of a similar name")
         << "lxqt-config-monitor" << "Settings;DesktopSettings;Qt;LXQt;HardwareSettings;" << SettingsTools::Hardware;
+    // Accessibility settings whose files name System or GNOME's Details.
+    QTest::newRow("Xfce's accessibility")
+        << "xfce4-accessibility-settings" << "XFCE;GTK;Settings;DesktopSettings;X-XFCE-SettingsDialog;X-XFCE-SystemSettings;"
+        << SettingsTools::Accessibility;
+    QTest::newRow("GNOME's accessibility panel")
+        << "gnome-control-center universal-access" << "GNOME;GTK;Settings;X-GNOME-Settings-Panel;X-GNOME-DetailsSettings;"
+        << SettingsTools::Accessibility;
+    QTest::newRow("GNOME's users panel stays")
+        << "gnome-control-center user-accounts" << "GNOME;GTK;Settings;X-GNOME-Settings-Panel;X-GNOME-DetailsSettings;"
+        << SettingsTools::System;
 }
 
 void SettingsToolsTest::allInOne()
