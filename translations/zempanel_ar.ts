@@ -97,6 +97,14 @@
         <source>Reconfiguration of package %1 failed. Press Enter to close terminal window.</source>
         <translation>فشلت إعادة إعداد الحزمة %1. اضغط Enter لإغلاق نافذة الطرفية.</translation>
     </message>
+    <message>
+        <source>Reconfigure package %1</source>
+        <translation>إعادة إعداد الحزمة %1</translation>
+    </message>
+    <message>
+        <source>Another package manager is running; try again when it has finished.</source>
+        <translation>يعمل مدير حزم آخر حاليًا؛ أعد المحاولة بعد انتهائه.</translation>
+    </message>
 </context>
 <context>
     <name>SettingsTools</name>

@@ -97,6 +97,14 @@
         <source>Reconfiguration of package %1 failed. Press Enter to close terminal window.</source>
         <translation>Nové nastavení balíčku %1 selhalo. Stisknutím klávesy Enter zavřete okno terminálu.</translation>
     </message>
+    <message>
+        <source>Reconfigure package %1</source>
+        <translation>Nové nastavení balíčku %1</translation>
+    </message>
+    <message>
+        <source>Another package manager is running; try again when it has finished.</source>
+        <translation>Běží jiný správce balíčků; zkuste to znovu, až skončí.</translation>
+    </message>
 </context>
 <context>
     <name>SettingsTools</name>

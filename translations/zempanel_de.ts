@@ -97,6 +97,14 @@
         <source>Reconfiguration of package %1 failed. Press Enter to close terminal window.</source>
         <translation>Die Neukonfiguration des Pakets %1 ist fehlgeschlagen. Drücken Sie die Eingabetaste, um das Terminalfenster zu schließen.</translation>
     </message>
+    <message>
+        <source>Reconfigure package %1</source>
+        <translation>Paket %1 neu konfigurieren</translation>
+    </message>
+    <message>
+        <source>Another package manager is running; try again when it has finished.</source>
+        <translation>Eine andere Paketverwaltung läuft gerade; versuchen Sie es erneut, wenn sie fertig ist.</translation>
+    </message>
 </context>
 <context>
     <name>SettingsTools</name>

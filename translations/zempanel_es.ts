@@ -97,6 +97,14 @@
         <source>Reconfiguration of package %1 failed. Press Enter to close terminal window.</source>
         <translation>La reconfiguración del paquete %1 ha fallado. Pulse Intro para cerrar la ventana del terminal.</translation>
     </message>
+    <message>
+        <source>Reconfigure package %1</source>
+        <translation>Reconfigurar el paquete %1</translation>
+    </message>
+    <message>
+        <source>Another package manager is running; try again when it has finished.</source>
+        <translation>Hay otro gestor de paquetes en ejecución; inténtelo de nuevo cuando haya terminado.</translation>
+    </message>
 </context>
 <context>
     <name>SettingsTools</name>

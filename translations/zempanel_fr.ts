@@ -97,6 +97,14 @@
         <source>Reconfiguration of package %1 failed. Press Enter to close terminal window.</source>
         <translation>La reconfiguration du paquet %1 a échoué. Appuyez sur Entrée pour fermer la fenêtre du terminal.</translation>
     </message>
+    <message>
+        <source>Reconfigure package %1</source>
+        <translation>Reconfigurer le paquet %1</translation>
+    </message>
+    <message>
+        <source>Another package manager is running; try again when it has finished.</source>
+        <translation>Un autre gestionnaire de paquets est en cours d'exécution ; réessayez lorsqu'il aura terminé.</translation>
+    </message>
 </context>
 <context>
     <name>SettingsTools</name>

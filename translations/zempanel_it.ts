@@ -97,6 +97,14 @@
         <source>Reconfiguration of package %1 failed. Press Enter to close terminal window.</source>
         <translation>La riconfigurazione del pacchetto %1 non è riuscita. Premere Invio per chiudere la finestra del terminale.</translation>
     </message>
+    <message>
+        <source>Reconfigure package %1</source>
+        <translation>Riconfigura il pacchetto %1</translation>
+    </message>
+    <message>
+        <source>Another package manager is running; try again when it has finished.</source>
+        <translation>È in esecuzione un altro gestore di pacchetti; riprovare quando avrà terminato.</translation>
+    </message>
 </context>
 <context>
     <name>SettingsTools</name>

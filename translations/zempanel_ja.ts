@@ -97,6 +97,14 @@
         <source>Reconfiguration of package %1 failed. Press Enter to close terminal window.</source>
         <translation>パッケージ %1 の再設定に失敗しました。Enter キーを押すと端末ウィンドウを閉じます。</translation>
     </message>
+    <message>
+        <source>Reconfigure package %1</source>
+        <translation>パッケージ %1 の再設定</translation>
+    </message>
+    <message>
+        <source>Another package manager is running; try again when it has finished.</source>
+        <translation>別のパッケージマネージャーが実行中です。終了してからもう一度試してください。</translation>
+    </message>
 </context>
 <context>
     <name>SettingsTools</name>

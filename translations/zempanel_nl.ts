@@ -97,6 +97,14 @@
         <source>Reconfiguration of package %1 failed. Press Enter to close terminal window.</source>
         <translation>Het opnieuw configureren van pakket %1 is mislukt. Druk op Enter om het terminalvenster te sluiten.</translation>
     </message>
+    <message>
+        <source>Reconfigure package %1</source>
+        <translation>Pakket %1 opnieuw configureren</translation>
+    </message>
+    <message>
+        <source>Another package manager is running; try again when it has finished.</source>
+        <translation>Er draait een ander pakketbeheerprogramma; probeer het opnieuw wanneer het klaar is.</translation>
+    </message>
 </context>
 <context>
     <name>SettingsTools</name>

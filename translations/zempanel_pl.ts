@@ -97,6 +97,14 @@
         <source>Reconfiguration of package %1 failed. Press Enter to close terminal window.</source>
         <translation>Ponowna konfiguracja pakietu %1 nie powiodła się. Naciśnij Enter, aby zamknąć okno terminala.</translation>
     </message>
+    <message>
+        <source>Reconfigure package %1</source>
+        <translation>Ponowna konfiguracja pakietu %1</translation>
+    </message>
+    <message>
+        <source>Another package manager is running; try again when it has finished.</source>
+        <translation>Działa inny menedżer pakietów; spróbuj ponownie, gdy zakończy pracę.</translation>
+    </message>
 </context>
 <context>
     <name>SettingsTools</name>

@@ -97,6 +97,14 @@
         <source>Reconfiguration of package %1 failed. Press Enter to close terminal window.</source>
         <translation>A reconfiguração do pacote %1 falhou. Pressione Enter para fechar a janela do terminal.</translation>
     </message>
+    <message>
+        <source>Reconfigure package %1</source>
+        <translation>Reconfigurar o pacote %1</translation>
+    </message>
+    <message>
+        <source>Another package manager is running; try again when it has finished.</source>
+        <translation>Outro gerenciador de pacotes está em execução; tente novamente quando ele terminar.</translation>
+    </message>
 </context>
 <context>
     <name>SettingsTools</name>

@@ -97,6 +97,14 @@
         <source>Reconfiguration of package %1 failed. Press Enter to close terminal window.</source>
         <translation>Перенастройка пакета %1 не удалась. Нажмите Enter, чтобы закрыть окно терминала.</translation>
     </message>
+    <message>
+        <source>Reconfigure package %1</source>
+        <translation>Перенастройка пакета %1</translation>
+    </message>
+    <message>
+        <source>Another package manager is running; try again when it has finished.</source>
+        <translation>Работает другой менеджер пакетов; повторите попытку, когда он завершит работу.</translation>
+    </message>
 </context>
 <context>
     <name>SettingsTools</name>

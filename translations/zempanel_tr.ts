@@ -97,6 +97,14 @@
         <source>Reconfiguration of package %1 failed. Press Enter to close terminal window.</source>
         <translation>%1 paketinin yeniden yapılandırılması başarısız oldu. Uçbirim penceresini kapatmak için Enter tuşuna basın.</translation>
     </message>
+    <message>
+        <source>Reconfigure package %1</source>
+        <translation>%1 paketini yeniden yapılandır</translation>
+    </message>
+    <message>
+        <source>Another package manager is running; try again when it has finished.</source>
+        <translation>Başka bir paket yöneticisi çalışıyor; o bittiğinde yeniden deneyin.</translation>
+    </message>
 </context>
 <context>
     <name>SettingsTools</name>

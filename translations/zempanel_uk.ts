@@ -97,6 +97,14 @@
         <source>Reconfiguration of package %1 failed. Press Enter to close terminal window.</source>
         <translation>Не вдалося переналаштувати пакунок %1. Натисніть Enter, щоб закрити вікно термінала.</translation>
     </message>
+    <message>
+        <source>Reconfigure package %1</source>
+        <translation>Переналаштування пакунка %1</translation>
+    </message>
+    <message>
+        <source>Another package manager is running; try again when it has finished.</source>
+        <translation>Працює інший менеджер пакунків; спробуйте ще раз, коли він завершить роботу.</translation>
+    </message>
 </context>
 <context>
     <name>SettingsTools</name>

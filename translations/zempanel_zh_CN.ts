@@ -97,6 +97,14 @@
         <source>Reconfiguration of package %1 failed. Press Enter to close terminal window.</source>
         <translation>软件包 %1 重新配置失败。按 Enter 键关闭终端窗口。</translation>
     </message>
+    <message>
+        <source>Reconfigure package %1</source>
+        <translation>重新配置软件包 %1</translation>
+    </message>
+    <message>
+        <source>Another package manager is running; try again when it has finished.</source>
+        <translation>另一个软件包管理器正在运行；请在它结束后重试。</translation>
+    </message>
 </context>
 <context>
     <name>SettingsTools</name>

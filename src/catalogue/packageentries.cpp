@@ -47,27 +47,53 @@ QString quotedForScript(QString text)
     return text;
 }
 
-// Opens a terminal that asks for a password, reconfigures `package` as root
-// showing every question, says whether that worked and waits for Enter
-// before it closes.
+// Makes `text` one argument of the command line: QProcess::startDetached
+// splits it at blanks outside double quotes, where three double quotes in a
+// row stand for one literal double quote.
+QString quotedForCommandLine(QString text)
+{
+    return QLatin1Char('"') + text.replace(QLatin1Char('"'), QLatin1String("\"\"\"")) + QLatin1Char('"');
+}
+
+// Opens a terminal titled for `package` that reconfigures it as root showing
+// every question, asking for a password first unless this process is root,
+// says whether that worked and waits for Enter before it closes.  Debian's
+// su keeps the caller's PATH, which for most users has no /usr/sbin.  When
+// apt or another dpkg-reconfigure holds the debconf database (debconf locks
+// it with flock), one line says so instead of debconf's messages.
 QString reconfigureCommand(const QString &package, RootAccess access)
 {
-    const QString prompt = (access == RootAccess::Sudo
-                                ? QObject::tr("Enter your own password to reconfigure package")
-                                : QObject::tr("Enter root password to reconfigure package"))
-                           + QLatin1Char(' ') + package;
+    QString prompt;
+    QString reconfigure;
+    switch (access) {
+    case RootAccess::Root:
+        reconfigure = QStringLiteral("/usr/sbin/dpkg-reconfigure -p low %2");
+        break;
+    case RootAccess::Su:
+        prompt = QObject::tr("Enter root password to reconfigure package");
+        reconfigure = QStringLiteral("su -c '/usr/sbin/dpkg-reconfigure -p low %2'");
+        break;
+    case RootAccess::Sudo:
+        prompt = QObject::tr("Enter your own password to reconfigure package");
+        reconfigure = QStringLiteral("sudo dpkg-reconfigure -p low %2");
+        break;
+    }
+    const QString title = QObject::tr("Reconfigure package %1").arg(package);
+    const QString busy = QObject::tr("Another package manager is running; try again when it has finished.");
     const QString finished = QObject::tr("Reconfiguration of package %1 has been finished. "
                                          "Press Enter to close terminal window.").arg(package);
     const QString failed = QObject::tr("Reconfiguration of package %1 failed. "
                                        "Press Enter to close terminal window.").arg(package);
-    const QString reconfigure = access == RootAccess::Sudo
-                                    ? QStringLiteral("sudo dpkg-reconfigure -p low %2")
-                                    : QStringLiteral("su -c 'dpkg-reconfigure -p low %2'");
+    const QString promptLine = prompt.isEmpty() ? QString()
+                                                : QLatin1String("echo '") + quotedForScript(prompt)
+                                                      + QLatin1Char(' ') + package + QLatin1String("'; ");
     // One pass over the template, so that a "%2" in a translated text is
     // left alone.
-    return (QStringLiteral("zem-term -e /bin/sh -c \"echo '%1'; if ") + reconfigure
-            + QStringLiteral("; then echo; echo '%3'; else echo; echo '%4'; fi; read x;\""))
-        .arg(quotedForScript(prompt), package, quotedForScript(finished), quotedForScript(failed));
+    return (QStringLiteral("zem-term -T %6 -e /bin/sh -c \"flock -n -s -E 75 /var/cache/debconf/config.dat true "
+                           "2>/dev/null; if [ $? = 75 ]; then echo '%5'; echo; echo '%4'; else %1if ")
+            + reconfigure + QStringLiteral("; then echo; echo '%3'; else echo; echo '%4'; fi; fi; read x;\""))
+        .arg(promptLine, package, quotedForScript(finished), quotedForScript(failed), quotedForScript(busy),
+             quotedForCommandLine(title));
 }
 
 const char Question[] = "db_input";
@@ -280,7 +306,7 @@ AppEntryList loadPackageEntries(const QString &infoDir, RootAccess access)
 RootAccess rootAccess(const QString &sudo)
 {
     if (::geteuid() == 0)
-        return RootAccess::Su;
+        return RootAccess::Root;
     // The groups of this process, as sudo itself looks at them by default;
     // one added to the group since the login only counts after the next.
     const struct group *sudoGroup = ::getgrnam("sudo");
@@ -332,7 +358,15 @@ QString packageOfEntry(const AppEntry &entry)
     const QString package = entry.value(QStringLiteral("Name")).toString();
     if (!isPackageName(package))
         return QString();
-    if (entry != packageEntry(package, RootAccess::Su) && entry != packageEntry(package, RootAccess::Sudo))
-        return QString();
-    return package;
+    for (const RootAccess access : {RootAccess::Root, RootAccess::Su, RootAccess::Sudo}) {
+        if (entry == packageEntry(package, access))
+            return package;
+    }
+    return QString();
+}
+
+QString packageCaption(const QString &package)
+{
+    static const QString native = QLatin1Char(':') + QLatin1String(ZEM_DEBIAN_ARCHITECTURE);
+    return package.endsWith(native) ? package.chopped(native.size()) : package;
 }

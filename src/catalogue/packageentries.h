@@ -7,12 +7,12 @@
 
 class QFileInfo;
 
-// How a package's command gains root rights: "su -c" asks for root's
-// password, "sudo" for the user's own.
-enum class RootAccess { Su, Sudo };
+// How a package's command gains root rights: root has them, "su -c" asks
+// for root's password, "sudo" for the user's own.
+enum class RootAccess { Root, Su, Sudo };
 
-// Sudo when this process is not root, is in the group "sudo" and `sudo` is
-// an executable file; else su.
+// Root when this process is root; sudo when it is in the group "sudo" and
+// `sudo` is an executable file; else su.
 RootAccess rootAccess(const QString &sudo = QStringLiteral("/usr/bin/sudo"));
 
 // One entry per package in /var/lib/dpkg/info whose debconf script asks a
@@ -41,3 +41,8 @@ AppEntry packageEntryFromConfig(const QFileInfo &script, RootAccess access = roo
 // The package that `entry` reconfigures when it is a package entry made in
 // this process; else a null string.
 QString packageOfEntry(const AppEntry &entry);
+
+// How a package is named to users: without the architecture that dpkg adds
+// for this machine's own ("libfoo:amd64" is "libfoo" on amd64, and stays
+// "libfoo:i386").
+QString packageCaption(const QString &package);

@@ -1,4 +1,5 @@
 #include "accessiblelistitem.h"
+#include "applicationlistwidget.h"
 
 #include <QListWidget>
 
@@ -51,7 +52,9 @@ QString AccessibleListItem::text(QAccessible::Text t) const
     case QAccessible::Name:
         return m_item->text();
     case QAccessible::Description:
-        // The tooltip is the entry's comment.
+        // The entry's comment; the tool list has more to say of packages.
+        if (const auto *tools = qobject_cast<const ApplicationListWidget *>(m_list.data()))
+            return tools->description(m_item);
         return m_item->toolTip();
     default:
         return QString();

@@ -176,7 +176,9 @@ void ApplicationListWidget::setEntries(const QVariantList &categoryData)
 
         // Filled completely before it joins the list: every change to an item
         // that is already in an icon view costs a pass over the view.
-        QListWidgetItem *item = new QListWidgetItem(icon, EntryRules::nameSkippingEmpty(entry, locale));
+        const QString package = packageOfEntry(entry);
+        QListWidgetItem *item = new QListWidgetItem(
+            icon, package.isNull() ? EntryRules::nameSkippingEmpty(entry, locale) : packageCaption(package));
         item->setData(Qt::ToolTipRole, EntryRules::description(entry, locale));
         item->setData(EntryRole, entry);
 
@@ -232,16 +234,20 @@ QString ApplicationListWidget::toolTip(QListWidgetItem *item) const
     QStringList parts;
     if (captionCutShort(item))
         parts.append(item->text());
-    QString about = item->data(Qt::ToolTipRole).toString();
-    if (about.isEmpty()) {
-        // Read when asked for, so that the start reads nothing more.
-        const QString package = packageOfEntry(item->data(EntryRole).toMap());
-        if (!package.isNull())
-            about = packageDescription(package);
-    }
+    const QString about = description(item);
     if (!about.isEmpty())
         parts.append(about);
     return parts.join(QLatin1Char('\n'));
+}
+
+QString ApplicationListWidget::description(QListWidgetItem *item) const
+{
+    const QString about = item->data(Qt::ToolTipRole).toString();
+    if (!about.isEmpty())
+        return about;
+    // Read when asked for, so that the start reads nothing more.
+    const QString package = packageOfEntry(item->data(EntryRole).toMap());
+    return package.isNull() ? about : packageDescription(package);
 }
 
 // Whether the caption is drawn elided: laid out in the item's text area as

@@ -23,6 +23,9 @@ public:
     void setFilter(const QString &filter);
     // What the list says while it has no icons: why it is empty.
     QString emptyText() const;
+    // What the item says about its tool: the entry's comment, or for a
+    // package the one-line description dpkg has for it now.
+    QString description(QListWidgetItem *item) const;
 
 protected:
     void mouseMoveEvent(QMouseEvent *event) override;
