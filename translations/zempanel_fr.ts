@@ -103,7 +103,7 @@
     </message>
     <message>
         <source>Another package manager is running; try again when it has finished.</source>
-        <translation>Un autre gestionnaire de paquets est en cours d'exécution ; réessayez lorsqu'il aura terminé.</translation>
+        <translation>Un autre gestionnaire de paquets est en cours d&apos;exécution ; réessayez lorsqu&apos;il aura terminé.</translation>
     </message>
 </context>
 <context>
