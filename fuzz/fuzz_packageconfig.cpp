@@ -1,6 +1,6 @@
 // The package scan of one debconf script.  The first byte gives the length
 // of the file name (and the letter case of ".config", and whether the command
-// uses su or sudo), the next bytes are the
+// uses su or sudo; a name of 31 bytes runs as root), the next bytes are the
 // package name, the rest is the script.  The script is put alone in a folder
 // and the folder scanned as start-up scans /var/lib/dpkg/info.  Checked:
 //  - the scan gives a package entry exactly when the name is a Debian
@@ -8,8 +8,8 @@
 //    "db_input"; then the "Packages" group entry, always last;
 //  - the package entry is the one packageEntryFromConfig() makes for the
 //    file, holds the name, and its command line, split as the launch path
-//    splits it, is exactly zem-term -e /bin/sh -c <script>, the script
-//    reconfiguring that package through su or sudo.
+//    splits it, is exactly zem-term -T <title> -e /bin/sh -c <script>, the
+//    script reconfiguring that package through su or sudo, or as root.
 // A script that begins with a UTF-16 or UTF-32 byte-order mark is read in
 // that encoding (as the scan reads text), so for those the bytes tell nothing
 // about "db_input"; there only the name rule is checked.
@@ -91,7 +91,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         return 0;
     const int nameLength = std::min<int>(data[0] & 0x1f, int(size) - 1);
     const char *suffix = Suffixes[(data[0] >> 5) & 3];
-    const RootAccess access = data[0] & 0x80 ? RootAccess::Sudo : RootAccess::Su;
+    const RootAccess access = data[0] & 0x80 ? RootAccess::Sudo
+                              : nameLength == 0x1f ? RootAccess::Root
+                                                   : RootAccess::Su;
     QByteArray nameBytes(reinterpret_cast<const char *>(data) + 1, nameLength);
     nameBytes.replace('/', '_');
     nameBytes.replace('\0', '_');
@@ -135,15 +137,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const QString exec = entry.value(QStringLiteral("Exec")).toString();
     const QStringList args = QProcess::splitCommand(exec);
     const QByteArray execContext = context + "\nExec " + fuzzQuote(exec);
-    FUZZ_CHECK(args.size() == 5, execContext);
-    FUZZ_CHECK(args.mid(0, 4) == (QStringList() << QStringLiteral("zem-term") << QStringLiteral("-e")
-                                                << QStringLiteral("/bin/sh") << QStringLiteral("-c")),
+    FUZZ_CHECK(args.size() == 7, execContext);
+    FUZZ_CHECK(args.at(0) == QLatin1String("zem-term") && args.at(1) == QLatin1String("-T")
+                   && args.at(2).endsWith(name),
                execContext);
-    FUZZ_CHECK(args.at(4).startsWith(QLatin1String("echo '")), execContext);
-    const QString reconfigure = access == RootAccess::Sudo
-                                    ? QLatin1String("; if sudo dpkg-reconfigure -p low ") + name
-                                    : QLatin1String("; if su -c 'dpkg-reconfigure -p low ") + name + QLatin1Char('\'');
-    FUZZ_CHECK(args.at(4).contains(reconfigure + QLatin1String("; then echo; echo '")), execContext);
-    FUZZ_CHECK(args.at(4).endsWith(QLatin1String("'; fi; read x;")), execContext);
+    FUZZ_CHECK(args.mid(3, 3) == (QStringList() << QStringLiteral("-e") << QStringLiteral("/bin/sh")
+                                                << QStringLiteral("-c")),
+               execContext);
+    FUZZ_CHECK(args.at(6).startsWith(QLatin1String("flock ")), execContext);
+    const QString reconfigure = access == RootAccess::Sudo ? QLatin1String("if sudo dpkg-reconfigure -p low ") + name
+                                : access == RootAccess::Su
+                                    ? QLatin1String("if su -c '/usr/sbin/dpkg-reconfigure -p low ") + name
+                                          + QLatin1Char('\'')
+                                    : QLatin1String("else if /usr/sbin/dpkg-reconfigure -p low ") + name;
+    FUZZ_CHECK(args.at(6).contains(reconfigure + QLatin1String("; then echo; echo '")), execContext);
+    FUZZ_CHECK(args.at(6).endsWith(QLatin1String("'; fi; fi; read x;")), execContext);
     return 0;
 }
