@@ -23,14 +23,16 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from zemharness import Failure, Image, Session, read_settings, run_scenarios  # noqa: E402
 
 PACKAGE = "zemtestpkg"
-# As root, or for a user not in the group sudo: su asks for root's password.
+# As root, which the scenarios run as: no password is asked.
 RECONFIGURE_SCRIPT = (
-    "echo 'Enter root password to reconfigure package %s'; "
-    "if su -c 'dpkg-reconfigure -p low %s'; then echo; "
-    "echo 'Reconfiguration of package %s has been finished. "
+    "flock -n -s -E 75 /var/cache/debconf/config.dat true 2>/dev/null; if [ $? = 75 ]; then "
+    "echo 'Another package manager is running; try again when it has finished.'; echo; "
+    "echo 'Reconfiguration of package {0} failed. Press Enter to close terminal window.'; else "
+    "if /usr/sbin/dpkg-reconfigure -p low {0}; then echo; "
+    "echo 'Reconfiguration of package {0} has been finished. "
     "Press Enter to close terminal window.'; else echo; "
-    "echo 'Reconfiguration of package %s failed. "
-    "Press Enter to close terminal window.'; fi; read x;" % ((PACKAGE,) * 4))
+    "echo 'Reconfiguration of package {0} failed. "
+    "Press Enter to close terminal window.'; fi; fi; read x;".format(PACKAGE))
 
 
 def session(binary, source, name):
@@ -181,7 +183,7 @@ def scenario_keyboard(binary, source):
 
 
 def scenario_package(binary, source):
-    """A click on a package icon hands zem-term exactly -e /bin/sh -c SCRIPT."""
+    """A click on a package icon hands zem-term exactly -T TITLE -e /bin/sh -c SCRIPT."""
     with session(binary, source, "e2e-package") as s:
         record = os.path.join(s.tmp, "zem-term.args")
         s.write_script("zem-term", (
@@ -213,7 +215,7 @@ def scenario_package(binary, source):
         args = open(record, "rb").read().decode().split("\0")
         if args and args[-1] == "":
             args.pop()
-        expected = ["-e", "/bin/sh", "-c", RECONFIGURE_SCRIPT]
+        expected = ["-T", "Reconfigure package " + PACKAGE, "-e", "/bin/sh", "-c", RECONFIGURE_SCRIPT]
         if args != expected:
             raise Failure("zem-term got the arguments\n  %r\nexpected\n  %r" % (args, expected))
         if not app.running():

@@ -2,7 +2,10 @@
 #include "categorylistwidget.h"
 #include "uitest.h"
 
+#include "packageentries.h"
+
 #include <QAccessible>
+#include <QProcess>
 #include <QSignalSpy>
 
 using namespace uitest;
@@ -32,6 +35,7 @@ class TestAccessibleLists : public QObject
 
 private Q_SLOTS:
     void rows();
+    void packageRows();
     void actions();
     void rebuilt();
 };
@@ -55,6 +59,28 @@ void TestAccessibleLists::rows()
     QCOMPARE(row(&tools, 0)->text(QAccessible::Name), QStringLiteral("Printer"));
     QCOMPARE(row(&tools, 0)->text(QAccessible::Description), QStringLiteral("Sets up printers"));
     QVERIFY(!row(&tools, 1));
+}
+
+// A package's row is described as its tool tip describes it: by the
+// package's one-line description, as dpkg-query sums it up.
+void TestAccessibleLists::packageRows()
+{
+    QProcess query;
+    query.start("dpkg-query", {"-W", "-f", "${binary:Summary}", "tzdata"});
+    QVERIFY(query.waitForFinished(10000));
+    const QString summary = QString::fromUtf8(query.readAllStandardOutput());
+    QVERIFY(!summary.isEmpty());
+
+    ApplicationListWidget tools(nullptr);
+    AppEntryList packages = packageEntries({"tzdata", "zem-not-installed"});
+    packages.removeLast(); // the group entry
+    QVariantList data;
+    for (const AppEntry &package : packages)
+        data.append(package);
+    tools.setEntries(data);
+    QCOMPARE(row(&tools, 0)->text(QAccessible::Name), QStringLiteral("tzdata"));
+    QCOMPARE(row(&tools, 0)->text(QAccessible::Description), summary);
+    QCOMPARE(row(&tools, 1)->text(QAccessible::Description), QString());
 }
 
 void TestAccessibleLists::actions()

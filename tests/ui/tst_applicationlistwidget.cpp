@@ -126,6 +126,23 @@ void TestApplicationListWidget::captionsAndTooltips_data()
     QTest::newRow("Qt 4 without comment") << entry({{"Name", "Qt 4 Settings"}}) << "Qt 4 Settings" << qt4;
     QTest::newRow("Qt 4 with localized comment")
         << entry({{"Name", "Qt 4 Settings"}, {"Comment[C]", "Mine"}}) << "Qt 4 Settings" << "Mine";
+
+    // A package of this machine's architecture is named without it, as dpkg
+    // names it to users; its description is read when asked for.
+    QProcess dpkg;
+    dpkg.start("dpkg", {"--print-architecture"});
+    QVERIFY(dpkg.waitForFinished(10000));
+    const QString native = QString::fromUtf8(dpkg.readAllStandardOutput()).trimmed();
+    QVERIFY(!native.isEmpty());
+    const QString foreign = native == "i386" ? "amd64" : "i386";
+    const AppEntryList packages = packageEntries({"tzdata", "libc6:" + native, "libc6:" + foreign, "xz:" + native});
+    QTest::newRow("package") << packages.at(0) << "tzdata" << "";
+    QTest::newRow("package of this architecture") << packages.at(1) << "libc6" << "";
+    QTest::newRow("package of another architecture") << packages.at(2) << "libc6:" + foreign << "";
+    QTest::newRow("short name of this architecture") << packages.at(3) << "xz" << "";
+    AppEntry lookalike = packages.at(1);
+    lookalike["Exec"] = "/bin/true";
+    QTest::newRow("no package entry") << lookalike << "libc6:" + native << "";
 }
 
 void TestApplicationListWidget::captionsAndTooltips()
