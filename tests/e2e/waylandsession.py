@@ -33,9 +33,9 @@ class ThrowawayUser:
     the test's process id, so that one left by a killed run is removed by the
     next."""
 
-    def __init__(self):
-        self.name = "%s%d" % (USER_PREFIX, os.getpid())
-        self._remove_leftovers()
+    def __init__(self, prefix=USER_PREFIX):
+        self.name = "%s%d" % (prefix, os.getpid())
+        self._remove_leftovers(prefix)
         for _ in range(20):  # /etc/passwd may be locked by another test
             if _run(["useradd", "--system", "--no-create-home", "--user-group",
                      "--shell", "/usr/sbin/nologin", self.name]).returncode == 0:
@@ -57,12 +57,12 @@ class ThrowawayUser:
             time.sleep(0.25)
 
     @staticmethod
-    def _remove_leftovers():
+    def _remove_leftovers(prefix):
         with open("/etc/passwd") as f:
             names = [line.split(":", 1)[0] for line in f]
         for name in names:
-            pid = name[len(USER_PREFIX):]
-            if name.startswith(USER_PREFIX) and pid.isdigit():
+            pid = name[len(prefix):]
+            if name.startswith(prefix) and pid.isdigit():
                 try:
                     os.kill(int(pid), 0)
                 except ProcessLookupError:
