@@ -101,6 +101,12 @@ class WaylandSession(Session):
             if self.user:
                 self.user.remove()
 
+    def _base_env(self):
+        env = super()._base_env()
+        # The throwaway user's PATH as Debian gives an ordinary user: no sbin.
+        env["PATH"] = self.bin + ":/usr/local/bin:/usr/bin:/bin"
+        return env
+
     def _start_display(self):
         self.user = ThrowawayUser()
         os.chmod(self.tmp, 0o755)
