@@ -6,6 +6,7 @@
 #include "listbackground.h"
 #include "packagedescription.h"
 #include "packageentries.h"
+#include "plaintooltip.h"
 #include "singleclickstyle.h"
 #include "zemdpi.h"
 #include "zemicon.h"
@@ -25,7 +26,6 @@
 #include <QStyleOptionViewItem>
 #include <QStyledItemDelegate>
 #include <QTextLayout>
-#include <QToolTip>
 
 #include <cerrno>
 #include <sys/stat.h>
@@ -219,13 +219,8 @@ bool ApplicationListWidget::viewportEvent(QEvent *event)
         return QListWidget::viewportEvent(event);
     const QHelpEvent *help = static_cast<QHelpEvent *>(event);
     QListWidgetItem *item = itemAt(help->pos());
-    const QString text = item ? toolTip(item) : QString();
-    if (text.isEmpty()) {
-        QToolTip::hideText();
+    if (!showPlainToolTip(help, item ? toolTip(item) : QString(), viewport(), item ? visualItemRect(item) : QRect()))
         event->ignore();
-    } else {
-        QToolTip::showText(help->globalPos(), text, viewport(), visualItemRect(item));
-    }
     return true;
 }
 

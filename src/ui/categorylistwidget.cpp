@@ -2,10 +2,12 @@
 
 #include "accessiblelist.h"
 #include "listbackground.h"
+#include "plaintooltip.h"
 #include "zemdpi.h"
 #include "zemicon.h"
 
 #include <QHash>
+#include <QHelpEvent>
 #include <QScrollBar>
 #include <QVector>
 
@@ -32,6 +34,17 @@ QSize CategoryListWidget::sizeHint() const
 }
 
 CategoryListWidget::~CategoryListWidget() = default;
+
+bool CategoryListWidget::viewportEvent(QEvent *event)
+{
+    if (event->type() != QEvent::ToolTip)
+        return QListWidget::viewportEvent(event);
+    const QHelpEvent *help = static_cast<QHelpEvent *>(event);
+    const QListWidgetItem *row = itemAt(help->pos());
+    if (!showPlainToolTip(help, row ? row->toolTip() : QString(), viewport(), row ? visualItemRect(row) : QRect()))
+        event->ignore();
+    return true;
+}
 
 void CategoryListWidget::setEntries(const AppEntryList &entries)
 {

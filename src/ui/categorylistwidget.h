@@ -31,6 +31,10 @@ public:
     // no name is cut off at first, whatever the font's size.
     QSize sizeHint() const override;
 
+protected:
+    // The rows' comments shown as plain text.
+    bool viewportEvent(QEvent *event) override;
+
 Q_SIGNALS:
     void currentCategoryChanged(QVariantList categoryData);
 

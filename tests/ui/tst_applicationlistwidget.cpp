@@ -5,6 +5,8 @@
 #include "uitest.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
+#include <QLabel>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPointer>
@@ -25,6 +27,18 @@ QVariantList data(std::initializer_list<AppEntry> entries)
     for (const AppEntry &e : entries)
         result << QVariant(e);
     return result;
+}
+
+// The characters the visible tool tip shows, as its label reads them out:
+// the label takes a text that looks like markup for rich text.
+QString shownToolTip()
+{
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        auto *label = qobject_cast<QLabel *>(widget);
+        if (label && label->isVisible() && label->inherits("QTipLabel"))
+            return QAccessible::queryAccessibleInterface(label)->text(QAccessible::Name);
+    }
+    return QString();
 }
 
 // Answers the next modal message box: notes what it showed and presses its
@@ -353,6 +367,14 @@ void TestApplicationListWidget::hoverToolTip_data()
     QTest::newRow("long caption, comment")
         << entry({{"Name", longName}, {"Comment", "Printers"}}) << QString(longName) + "\nPrinters";
     QTest::newRow("one word too wide") << entry({{"Name", longWord}}) << longWord;
+    // Desktop files are not markup: what looks like it is shown as it is.
+    const char *markup = "<b>Bold</b> <img src=\"/nonexistent/zem-tooltip.png\"> &amp;  two blanks";
+    QTest::newRow("comment that looks like markup") << entry({{"Name", "Printer"}, {"Comment", markup}}) << markup;
+    const char *longMarkup = "<i>Settings</i> of the configuration tool whose name is far too long for one cell, "
+                             "<u>with more words</u> than the cell has lines for";
+    QTest::newRow("long caption that looks like markup, comment")
+        << entry({{"Name", longMarkup}, {"Comment", "<h1>Printers</h1>"}})
+        << QString(longMarkup) + "\n<h1>Printers</h1>";
     // Three lines fit below an icon, four do not.
     static QTemporaryDir folder;
     const QString iconFile = folder.path() + "/icon.png";
@@ -400,7 +422,7 @@ void TestApplicationListWidget::hoverToolTip()
     QApplication::sendEvent(list.viewport(), &help);
     QCOMPARE(QToolTip::isVisible(), !toolTip.isEmpty());
     if (!toolTip.isEmpty())
-        QCOMPARE(QToolTip::text(), toolTip);
+        QCOMPARE(shownToolTip(), toolTip);
     // The entry is as it was made: nothing is added to it.
     QCOMPARE(list.item(0)->data(Qt::UserRole).toMap(), entry);
 }

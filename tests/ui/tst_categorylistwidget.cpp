@@ -1,7 +1,10 @@
 #include "categorylistwidget.h"
 #include "uitest.h"
 
+#include <QAccessible>
+#include <QLabel>
 #include <QSignalSpy>
+#include <QToolTip>
 
 using namespace uitest;
 
@@ -15,6 +18,8 @@ private Q_SLOTS:
     void rowsAndMembers_data();
     void rowsAndMembers();
     void rowData();
+    void hoverToolTip_data();
+    void hoverToolTip();
     void announcements();
     void copiesTheCatalogue();
 };
@@ -143,6 +148,41 @@ void TestCategoryListWidget::rowData()
     // An empty comment sets no tooltip, and a row without members has no list.
     QVERIFY(!list.item(1)->data(Qt::ToolTipRole).isValid());
     QVERIFY(!list.item(1)->data(Qt::UserRole + 1).isValid());
+}
+
+void TestCategoryListWidget::hoverToolTip_data()
+{
+    QTest::addColumn<QString>("comment"); // empty: none shown
+    QTest::newRow("plain") << "Printers, scanners and mice";
+    QTest::newRow("looks like markup") << "<b>Bold</b> <img src=\"/nonexistent/zem-tooltip.png\"> &lt;";
+    QTest::newRow("lines and blanks") << "first  line\n<br>second";
+    QTest::newRow("none") << "";
+}
+
+// A row's comment shows on hovering it, as it is written.
+void TestCategoryListWidget::hoverToolTip()
+{
+    QFETCH(QString, comment);
+    CategoryListWidget list(nullptr);
+    list.setEntries({category("Hardware", "Hardware", {{"Comment", comment.toUtf8().constData()}})});
+    list.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&list));
+    QToolTip::hideText();
+    QTRY_VERIFY(!QToolTip::isVisible());
+    const QPoint at = list.visualItemRect(list.item(0)).center();
+    QHelpEvent help(QEvent::ToolTip, at, list.viewport()->mapToGlobal(at));
+    QApplication::sendEvent(list.viewport(), &help);
+    QCOMPARE(QToolTip::isVisible(), !comment.isEmpty());
+    // What the tip's label shows, as it reads it out: a text that looks like
+    // markup would be drawn as rich text.
+    QString shown;
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        if (widget->isVisible() && widget->inherits("QTipLabel"))
+            shown = QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Name);
+    }
+    QCOMPARE(shown, comment);
+    // The row's own tooltip stays the comment, for assistive technology too.
+    QCOMPARE(list.item(0)->toolTip(), comment);
 }
 
 void TestCategoryListWidget::announcements()
