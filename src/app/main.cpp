@@ -18,7 +18,7 @@ int main(int argc, char **argv)
     // The environment and the settings files are looked at before any
     // thread starts: xdgfolders.h, unreadablesettings.h.
     ignoreRelativeXdgFolders();
-    setAsideUnreadableSettings();
+    const UnreadableSettings settingsCheck = UnreadableSettings::check();
     // Threads and an environment switch beside the steps below: startupwork.h.
     StartupWork startupWork;
     DisplayGuard displayGuard;
@@ -31,6 +31,7 @@ int main(int argc, char **argv)
     startupWork.applicationReady();
 
     zemInit("1.1.4", "Control center");
+    settingsCheck.report();
     ZemIcon::prepare();
 
     MainWindow window;

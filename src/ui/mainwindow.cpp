@@ -22,6 +22,9 @@
 #include <QSplitter>
 #include <QVBoxLayout>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 MainWindow::MainWindow()
     : QMainWindow(nullptr)
     , m_categoryList(nullptr)
@@ -113,7 +116,14 @@ namespace {
 bool settingsLockable(const QString &file)
 {
     QDir().mkpath(QFileInfo(file).absolutePath());
-    QLockFile lock(file + QLatin1String(".lock"));
+    // QLockFile reads a lock that is there, and a FIFO would keep it
+    // waiting: only a regular file is a lock, anything else is removed.
+    const QString lockName = file + QLatin1String(".lock");
+    struct stat st;
+    if (::lstat(QFile::encodeName(lockName).constData(), &st) == 0 && !S_ISREG(st.st_mode)
+        && ::unlink(QFile::encodeName(lockName).constData()) != 0)
+        return false;
+    QLockFile lock(lockName);
     if (!lock.tryLock(1000))
         return false;
     lock.unlock();

@@ -287,6 +287,23 @@ public:
             .toLongLong();
     }
 
+    // Where the window is on the screen; null when it cannot be told.
+    QRect windowGeometry(const QString &window) const
+    {
+        const QByteArray out = run(QStringLiteral("xdotool"), {QStringLiteral("getwindowgeometry"),
+                                                               QStringLiteral("--shell"), window},
+                                   environment(QProcessEnvironment::systemEnvironment()), 5000);
+        QMap<QByteArray, int> values;
+        for (const QByteArray &line : out.split('\n')) {
+            const int equals = line.indexOf('=');
+            if (equals > 0)
+                values.insert(line.left(equals), line.mid(equals + 1).toInt());
+        }
+        if (!values.contains("WIDTH"))
+            return QRect();
+        return QRect(values.value("X"), values.value("Y"), values.value("WIDTH"), values.value("HEIGHT"));
+    }
+
     // Gives the window the keyboard focus and types `key` into it.
     bool key(const QString &window, const QString &key) const
     {

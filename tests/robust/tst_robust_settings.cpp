@@ -648,6 +648,32 @@ void RobustSettings::realProgram_data()
     // Relative XDG folders are invalid and ignored: the defaults in HOME.
     QTest::newRow("relative XDG folders") << user << QStringList{".config/zem/zempanel.conf"} << false << false
                                           << "relative folders";
+
+    // What is found under a settings file's name and is no regular file is
+    // never opened: a FIFO would keep the start or the close waiting.
+    QTest::newRow("settings file is a FIFO") << user << own << false << true << "fifo";
+    QTest::newRow("organisation's file is a FIFO") << user << organisation << false << true << "fifo";
+    QTest::newRow("lock file is a FIFO") << user << own << false << false << "fifo lock";
+
+    // The start is stopped while the settings are read (Ctrl+Z) and goes on
+    // 6 s later: the file is sound and stays.
+    // Sound, and large enough that its reading is caught on the way.
+    QByteArray large = user + "[Junk]\n";
+    for (int i = 0; i < 500000; ++i)
+        large += 'k' + QByteArray::number(i) + "=v\n";
+    QTest::newRow("start stopped for 6 s") << large << own << false << false << "stopped";
+    // The reading alone stands still: the file stays as it is, unused.
+    QTest::newRow("reading takes too long") << large << own << false << false << "slow";
+
+    // System-wide files: every user's start reads them, and they are not the
+    // user's to rename.  A sound one beside them is still read.
+    const QStringList etc{QStringLiteral("/etc/xdg/zem.conf")};
+    QTest::newRow("system-wide organisation's file") << billion << etc << false << false << "system";
+    QTest::newRow("system-wide program's file")
+        << billion << QStringList{"/etc/xdg/zem/zempanel.conf"} << false << false << "system";
+    QTest::newRow("system-wide file in a second config folder")
+        << billion << QStringList{"dirs/second/zem.conf"} << false << false << "system";
+    QTest::newRow("system-wide file is a FIFO") << user << etc << false << false << "system fifo";
 }
 
 // The real program with hostile settings: it opens its window, closes on
@@ -688,9 +714,50 @@ void RobustSettings::realProgram()
         return robust::bindMount(from, to, ro) && (mounts << to, true);
     };
 
-    for (const QString &file : files)
-        QVERIFY(robust::writeFile(config + QLatin1Char('/') + file, content));
+    const bool system = how.startsWith(QLatin1String("system"));
+    const bool fifo = how.contains(QLatin1String("fifo"));
+    // The system's config folders: /etc/xdg, or two of the test's own.
+    const QString etc = base + QStringLiteral("/etc-xdg");
+    const QString dirs = base + QStringLiteral("/dirs");
+    // A sound system-wide file beside the hostile one, with a geometry of
+    // its own for the window.
+    const QRect systemGeometry(200, 150, 640, 480);
+    auto where = [&](const QString &file) {
+        if (!system)
+            return config + QLatin1Char('/') + file;
+        if (file.startsWith(QLatin1String("/etc/xdg/")))
+            return etc + file.mid(8);
+        return base + QLatin1Char('/') + file;
+    };
+    for (const QString &file : files) {
+        const QString path = where(file);
+        if (fifo && !how.contains(QLatin1String("lock"))) {
+            QVERIFY(QDir().mkpath(QFileInfo(path).path()));
+            QVERIFY(::mkfifo(QFile::encodeName(path).constData(), 0600) == 0);
+        } else {
+            QVERIFY(robust::writeFile(path, content));
+        }
+    }
+    if (system) {
+        QVERIFY(QDir().mkpath(etc));
+        QVERIFY(QDir().mkpath(dirs + QStringLiteral("/first")));
+        const QString hostile = where(files.first());
+        QString sound = etc + QStringLiteral("/zem.conf");
+        if (!hostile.startsWith(etc))
+            sound = dirs + QStringLiteral("/first/zem/zempanel.conf");
+        else if (hostile == sound)
+            sound = etc + QStringLiteral("/zem/zempanel.conf");
+        // As a window on the display's screen, 1280 pixels wide, records it.
+        QSettings settings(sound, QSettings::IniFormat);
+        settings.setValue(QStringLiteral("Geometry"),
+                          streamed(quint32(0x1D9D0CB), quint16(3), quint16(0), systemGeometry, systemGeometry,
+                                   qint32(0), quint8(0), quint8(0), qint32(1280), systemGeometry));
+        QVERIFY(robust::bindMount(etc, QStringLiteral("/etc/xdg"), true));
+        mounts << QStringLiteral("/etc/xdg");
+    }
     const QString lock = folder + QStringLiteral("/zempanel.conf.lock");
+    if (how == QLatin1String("fifo lock"))
+        QVERIFY(::mkfifo(QFile::encodeName(lock).constData(), 0600) == 0);
     if (how == QLatin1String("stale lock")) {
         // The settings file is bound, writable, into the read-only folder.
         const QString writable = base + QStringLiteral("/writable/zempanel.conf");
@@ -715,10 +782,35 @@ void RobustSettings::realProgram()
     } else {
         env.insert(QStringLiteral("XDG_CONFIG_HOME"), config);
     }
+    if (system && !files.first().startsWith(QLatin1String("/etc/xdg/")))
+        env.insert(QStringLiteral("XDG_CONFIG_DIRS"), dirs + QStringLiteral("/first:") + dirs + QStringLiteral("/second"));
     robust::ChildProcess program;
     program.setProcessEnvironment(env);
     program.setWorkingDirectory(base + QStringLiteral("/cwd"));
     program.start(QStringLiteral(ZEMPANEL_BINARY), QStringList());
+    if (how == QLatin1String("stopped") || how == QLatin1String("slow")) {
+        // Caught while its child reads the settings.
+        QVERIFY(program.waitForStarted());
+        const pid_t pid = pid_t(program.processId());
+        const QString children = QStringLiteral("/proc/%1/task/%1/children").arg(pid);
+        pid_t reader = 0;
+        QElapsedTimer waiting;
+        waiting.start();
+        while (reader <= 0 && !waiting.hasExpired(5000))
+            reader = pid_t(robust::readFile(children).trimmed().toInt());
+        QVERIFY2(reader > 0, "the settings were not read in a child");
+        // Well into the reading, which takes some 300 ms.
+        QThread::msleep(50);
+        if (how == QLatin1String("stopped")) {
+            // As the terminal stops and continues its foreground job.
+            QVERIFY(::kill(pid, SIGSTOP) == 0 && ::kill(reader, SIGSTOP) == 0);
+            QThread::sleep(6);
+            QVERIFY(::kill(pid, SIGCONT) == 0);
+            ::kill(reader, SIGCONT);
+        } else {
+            QVERIFY(::kill(reader, SIGSTOP) == 0);
+        }
+    }
     const QString window = m_display.waitForWindow(Title, 10000, &program);
     if (window.isEmpty()) {
         robust::end(program);
@@ -728,6 +820,7 @@ void RobustSettings::realProgram()
                              .arg(QString::fromLocal8Bit(program.readAllStandardError().right(500)))));
     }
     QVERIFY(!QDir(run).entryList({QStringLiteral("*.lock")}, QDir::Files).isEmpty());
+    const QRect shownGeometry = m_display.windowGeometry(window);
     QVERIFY(m_display.key(window, QStringLiteral("Escape")));
 
     // The single-instance lock goes before the settings are stored.
@@ -747,6 +840,42 @@ void RobustSettings::realProgram()
     }
     QCOMPARE(program.exitStatus(), QProcess::NormalExit);
     QCOMPARE(program.exitCode(), 0);
+    const QString said = QString::fromLocal8Bit(program.readAllStandardError());
+    if (system) {
+        // Left where it is, named in one line, and the sound one beside it read.
+        for (const QString &file : files) {
+            const QString path = where(file);
+            QCOMPARE(QFileInfo(path).isFile(), !fifo);
+            if (!fifo)
+                QCOMPARE(robust::readFile(path), content);
+            QCOMPARE(said.count(QStringLiteral("zempanel: ")), 1);
+            QVERIFY2(said.contains(file), qPrintable(said));
+        }
+        QVERIFY2(shownGeometry.size() == systemGeometry.size(), qPrintable(said));
+        return;
+    }
+    if (how == QLatin1String("slow")) {
+        // Left as it was, and nothing stored over it.
+        QCOMPARE(robust::readFile(settingsFile(config)), content);
+        QCOMPARE(QDir(folder).entryList({QStringLiteral("*.damaged*")}), QStringList());
+        QVERIFY2(said.contains(settingsFile(config)), qPrintable(said));
+        return;
+    }
+    if (how == QLatin1String("fifo")) {
+        // Kept as it is beside itself, and the run stored its own state.
+        for (const QString &file : files) {
+            const QString path = config + QLatin1Char('/') + file;
+            QFileInfo kept(path + QStringLiteral(".damaged"));
+            QVERIFY2(kept.exists() && !kept.isFile(), qPrintable(path));
+            QVERIFY2(said.contains(path), qPrintable(said));
+        }
+        const QVariantMap after = stored(config);
+        for (const QString &key : StateKeys)
+            QVERIFY2(after.value(key).userType() == QMetaType::QByteArray, qPrintable(key));
+        return;
+    }
+    if (how == QLatin1String("fifo lock"))
+        QVERIFY(!QFileInfo::exists(lock));
     if (how == QLatin1String("stale lock")) {
         // It gave up on the settings after about a second, with the lock let go.
         QVERIFY2(lockGone >= 0 && ended - lockGone >= 500,
