@@ -182,6 +182,25 @@
     </message>
 </context>
 <context>
+    <name>UnreadableSettings</name>
+    <message>
+        <source>The settings in %1 cannot be read; they are kept as %2, and this run starts with the defaults.</source>
+        <translation>تعذّرت قراءة الإعدادات في %1؛ حُفظت باسم %2، ويبدأ هذا التشغيل بالقيم الافتراضية.</translation>
+    </message>
+    <message>
+        <source>The settings in %1 cannot be read and cannot be set aside; this run starts with the defaults and stores nothing.</source>
+        <translation>تعذّرت قراءة الإعدادات في %1 وتعذّر وضعها جانبًا؛ يبدأ هذا التشغيل بالقيم الافتراضية ولا يحفظ شيئًا.</translation>
+    </message>
+    <message>
+        <source>Reading the settings in %1 takes too long; this run starts with the defaults and stores nothing.</source>
+        <translation>تستغرق قراءة الإعدادات في %1 وقتًا طويلًا جدًا؛ يبدأ هذا التشغيل بالقيم الافتراضية ولا يحفظ شيئًا.</translation>
+    </message>
+    <message>
+        <source>The system-wide settings in %1 cannot be read safely; this run leaves them out.</source>
+        <translation>تعذّرت قراءة إعدادات النظام كله في %1 بأمان؛ يتجاهلها هذا التشغيل.</translation>
+    </message>
+</context>
+<context>
     <name>ZemHelp</name>
     <message>
         <source>Control center</source>

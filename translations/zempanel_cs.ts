@@ -182,6 +182,25 @@
     </message>
 </context>
 <context>
+    <name>UnreadableSettings</name>
+    <message>
+        <source>The settings in %1 cannot be read; they are kept as %2, and this run starts with the defaults.</source>
+        <translation>Nastavení v %1 nelze přečíst; jsou uchována jako %2 a toto spuštění začíná s výchozími hodnotami.</translation>
+    </message>
+    <message>
+        <source>The settings in %1 cannot be read and cannot be set aside; this run starts with the defaults and stores nothing.</source>
+        <translation>Nastavení v %1 nelze přečíst ani odložit stranou; toto spuštění začíná s výchozími hodnotami a nic neukládá.</translation>
+    </message>
+    <message>
+        <source>Reading the settings in %1 takes too long; this run starts with the defaults and stores nothing.</source>
+        <translation>Čtení nastavení v %1 trvá příliš dlouho; toto spuštění začíná s výchozími hodnotami a nic neukládá.</translation>
+    </message>
+    <message>
+        <source>The system-wide settings in %1 cannot be read safely; this run leaves them out.</source>
+        <translation>Celosystémová nastavení v %1 nelze bezpečně přečíst; toto spuštění je vynechává.</translation>
+    </message>
+</context>
+<context>
     <name>ZemHelp</name>
     <message>
         <source>Control center</source>

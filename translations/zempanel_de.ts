@@ -182,6 +182,25 @@
     </message>
 </context>
 <context>
+    <name>UnreadableSettings</name>
+    <message>
+        <source>The settings in %1 cannot be read; they are kept as %2, and this run starts with the defaults.</source>
+        <translation>Die Einstellungen in %1 können nicht gelesen werden; sie bleiben als %2 erhalten, und dieser Start beginnt mit den Voreinstellungen.</translation>
+    </message>
+    <message>
+        <source>The settings in %1 cannot be read and cannot be set aside; this run starts with the defaults and stores nothing.</source>
+        <translation>Die Einstellungen in %1 können weder gelesen noch beiseitegelegt werden; dieser Start beginnt mit den Voreinstellungen und speichert nichts.</translation>
+    </message>
+    <message>
+        <source>Reading the settings in %1 takes too long; this run starts with the defaults and stores nothing.</source>
+        <translation>Das Lesen der Einstellungen in %1 dauert zu lange; dieser Start beginnt mit den Voreinstellungen und speichert nichts.</translation>
+    </message>
+    <message>
+        <source>The system-wide settings in %1 cannot be read safely; this run leaves them out.</source>
+        <translation>Die systemweiten Einstellungen in %1 können nicht sicher gelesen werden; dieser Start lässt sie aus.</translation>
+    </message>
+</context>
+<context>
     <name>ZemHelp</name>
     <message>
         <source>Control center</source>

@@ -182,6 +182,25 @@
     </message>
 </context>
 <context>
+    <name>UnreadableSettings</name>
+    <message>
+        <source>The settings in %1 cannot be read; they are kept as %2, and this run starts with the defaults.</source>
+        <translation>La configuración de %1 no se puede leer; se conserva como %2 y esta ejecución empieza con los valores predeterminados.</translation>
+    </message>
+    <message>
+        <source>The settings in %1 cannot be read and cannot be set aside; this run starts with the defaults and stores nothing.</source>
+        <translation>La configuración de %1 no se puede leer ni apartar; esta ejecución empieza con los valores predeterminados y no guarda nada.</translation>
+    </message>
+    <message>
+        <source>Reading the settings in %1 takes too long; this run starts with the defaults and stores nothing.</source>
+        <translation>La lectura de la configuración de %1 tarda demasiado; esta ejecución empieza con los valores predeterminados y no guarda nada.</translation>
+    </message>
+    <message>
+        <source>The system-wide settings in %1 cannot be read safely; this run leaves them out.</source>
+        <translation>La configuración de todo el sistema en %1 no se puede leer de forma segura; esta ejecución la omite.</translation>
+    </message>
+</context>
+<context>
     <name>ZemHelp</name>
     <message>
         <source>Control center</source>

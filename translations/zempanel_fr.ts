@@ -182,6 +182,25 @@
     </message>
 </context>
 <context>
+    <name>UnreadableSettings</name>
+    <message>
+        <source>The settings in %1 cannot be read; they are kept as %2, and this run starts with the defaults.</source>
+        <translation>Les paramètres de %1 ne peuvent pas être lus&#xa0;; ils sont conservés sous %2 et ce lancement commence avec les valeurs par défaut.</translation>
+    </message>
+    <message>
+        <source>The settings in %1 cannot be read and cannot be set aside; this run starts with the defaults and stores nothing.</source>
+        <translation>Les paramètres de %1 ne peuvent être ni lus ni mis de côté&#xa0;; ce lancement commence avec les valeurs par défaut et n’enregistre rien.</translation>
+    </message>
+    <message>
+        <source>Reading the settings in %1 takes too long; this run starts with the defaults and stores nothing.</source>
+        <translation>La lecture des paramètres de %1 prend trop de temps&#xa0;; ce lancement commence avec les valeurs par défaut et n’enregistre rien.</translation>
+    </message>
+    <message>
+        <source>The system-wide settings in %1 cannot be read safely; this run leaves them out.</source>
+        <translation>Les paramètres système de %1 ne peuvent pas être lus sans risque&#xa0;; ce lancement les laisse de côté.</translation>
+    </message>
+</context>
+<context>
     <name>ZemHelp</name>
     <message>
         <source>Control center</source>

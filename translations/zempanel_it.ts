@@ -182,6 +182,25 @@
     </message>
 </context>
 <context>
+    <name>UnreadableSettings</name>
+    <message>
+        <source>The settings in %1 cannot be read; they are kept as %2, and this run starts with the defaults.</source>
+        <translation>Le impostazioni in %1 non possono essere lette; sono conservate come %2 e questa esecuzione parte con i valori predefiniti.</translation>
+    </message>
+    <message>
+        <source>The settings in %1 cannot be read and cannot be set aside; this run starts with the defaults and stores nothing.</source>
+        <translation>Le impostazioni in %1 non possono essere lette né messe da parte; questa esecuzione parte con i valori predefiniti e non salva nulla.</translation>
+    </message>
+    <message>
+        <source>Reading the settings in %1 takes too long; this run starts with the defaults and stores nothing.</source>
+        <translation>La lettura delle impostazioni in %1 richiede troppo tempo; questa esecuzione parte con i valori predefiniti e non salva nulla.</translation>
+    </message>
+    <message>
+        <source>The system-wide settings in %1 cannot be read safely; this run leaves them out.</source>
+        <translation>Le impostazioni di sistema in %1 non possono essere lette in modo sicuro; questa esecuzione le tralascia.</translation>
+    </message>
+</context>
+<context>
     <name>ZemHelp</name>
     <message>
         <source>Control center</source>

@@ -182,6 +182,25 @@
     </message>
 </context>
 <context>
+    <name>UnreadableSettings</name>
+    <message>
+        <source>The settings in %1 cannot be read; they are kept as %2, and this run starts with the defaults.</source>
+        <translation>%1 の設定を読み込めません。設定は %2 として保管され、今回は既定値で起動します。</translation>
+    </message>
+    <message>
+        <source>The settings in %1 cannot be read and cannot be set aside; this run starts with the defaults and stores nothing.</source>
+        <translation>%1 の設定を読み込めず、退避することもできません。今回は既定値で起動し、何も保存しません。</translation>
+    </message>
+    <message>
+        <source>Reading the settings in %1 takes too long; this run starts with the defaults and stores nothing.</source>
+        <translation>%1 の設定の読み込みに時間がかかりすぎています。今回は既定値で起動し、何も保存しません。</translation>
+    </message>
+    <message>
+        <source>The system-wide settings in %1 cannot be read safely; this run leaves them out.</source>
+        <translation>%1 のシステム全体の設定を安全に読み込めません。今回はこの設定を使いません。</translation>
+    </message>
+</context>
+<context>
     <name>ZemHelp</name>
     <message>
         <source>Control center</source>

@@ -182,6 +182,25 @@
     </message>
 </context>
 <context>
+    <name>UnreadableSettings</name>
+    <message>
+        <source>The settings in %1 cannot be read; they are kept as %2, and this run starts with the defaults.</source>
+        <translation>De instellingen in %1 kunnen niet worden gelezen; ze worden bewaard als %2 en deze start begint met de standaardwaarden.</translation>
+    </message>
+    <message>
+        <source>The settings in %1 cannot be read and cannot be set aside; this run starts with the defaults and stores nothing.</source>
+        <translation>De instellingen in %1 kunnen niet worden gelezen en niet opzij worden gezet; deze start begint met de standaardwaarden en slaat niets op.</translation>
+    </message>
+    <message>
+        <source>Reading the settings in %1 takes too long; this run starts with the defaults and stores nothing.</source>
+        <translation>Het lezen van de instellingen in %1 duurt te lang; deze start begint met de standaardwaarden en slaat niets op.</translation>
+    </message>
+    <message>
+        <source>The system-wide settings in %1 cannot be read safely; this run leaves them out.</source>
+        <translation>De systeembrede instellingen in %1 kunnen niet veilig worden gelezen; deze start laat ze weg.</translation>
+    </message>
+</context>
+<context>
     <name>ZemHelp</name>
     <message>
         <source>Control center</source>

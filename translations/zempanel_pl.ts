@@ -182,6 +182,25 @@
     </message>
 </context>
 <context>
+    <name>UnreadableSettings</name>
+    <message>
+        <source>The settings in %1 cannot be read; they are kept as %2, and this run starts with the defaults.</source>
+        <translation>Nie można odczytać ustawień z %1; zachowano je jako %2, a to uruchomienie zaczyna się od ustawień domyślnych.</translation>
+    </message>
+    <message>
+        <source>The settings in %1 cannot be read and cannot be set aside; this run starts with the defaults and stores nothing.</source>
+        <translation>Nie można odczytać ustawień z %1 ani odłożyć ich na bok; to uruchomienie zaczyna się od ustawień domyślnych i niczego nie zapisuje.</translation>
+    </message>
+    <message>
+        <source>Reading the settings in %1 takes too long; this run starts with the defaults and stores nothing.</source>
+        <translation>Odczyt ustawień z %1 trwa zbyt długo; to uruchomienie zaczyna się od ustawień domyślnych i niczego nie zapisuje.</translation>
+    </message>
+    <message>
+        <source>The system-wide settings in %1 cannot be read safely; this run leaves them out.</source>
+        <translation>Nie można bezpiecznie odczytać ustawień systemowych z %1; to uruchomienie je pomija.</translation>
+    </message>
+</context>
+<context>
     <name>ZemHelp</name>
     <message>
         <source>Control center</source>

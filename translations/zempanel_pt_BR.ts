@@ -182,6 +182,25 @@
     </message>
 </context>
 <context>
+    <name>UnreadableSettings</name>
+    <message>
+        <source>The settings in %1 cannot be read; they are kept as %2, and this run starts with the defaults.</source>
+        <translation>As configurações em %1 não podem ser lidas; elas são mantidas como %2 e esta execução começa com os valores padrão.</translation>
+    </message>
+    <message>
+        <source>The settings in %1 cannot be read and cannot be set aside; this run starts with the defaults and stores nothing.</source>
+        <translation>As configurações em %1 não podem ser lidas nem postas de lado; esta execução começa com os valores padrão e não salva nada.</translation>
+    </message>
+    <message>
+        <source>Reading the settings in %1 takes too long; this run starts with the defaults and stores nothing.</source>
+        <translation>A leitura das configurações em %1 está demorando demais; esta execução começa com os valores padrão e não salva nada.</translation>
+    </message>
+    <message>
+        <source>The system-wide settings in %1 cannot be read safely; this run leaves them out.</source>
+        <translation>As configurações de todo o sistema em %1 não podem ser lidas com segurança; esta execução as deixa de fora.</translation>
+    </message>
+</context>
+<context>
     <name>ZemHelp</name>
     <message>
         <source>Control center</source>

@@ -182,6 +182,25 @@
     </message>
 </context>
 <context>
+    <name>UnreadableSettings</name>
+    <message>
+        <source>The settings in %1 cannot be read; they are kept as %2, and this run starts with the defaults.</source>
+        <translation>Не удаётся прочитать настройки в %1; они сохранены как %2, и этот запуск начинается с настройками по умолчанию.</translation>
+    </message>
+    <message>
+        <source>The settings in %1 cannot be read and cannot be set aside; this run starts with the defaults and stores nothing.</source>
+        <translation>Не удаётся ни прочитать настройки в %1, ни отложить их в сторону; этот запуск начинается с настройками по умолчанию и ничего не сохраняет.</translation>
+    </message>
+    <message>
+        <source>Reading the settings in %1 takes too long; this run starts with the defaults and stores nothing.</source>
+        <translation>Чтение настроек в %1 занимает слишком много времени; этот запуск начинается с настройками по умолчанию и ничего не сохраняет.</translation>
+    </message>
+    <message>
+        <source>The system-wide settings in %1 cannot be read safely; this run leaves them out.</source>
+        <translation>Не удаётся безопасно прочитать общесистемные настройки в %1; этот запуск их пропускает.</translation>
+    </message>
+</context>
+<context>
     <name>ZemHelp</name>
     <message>
         <source>Control center</source>

@@ -182,6 +182,25 @@
     </message>
 </context>
 <context>
+    <name>UnreadableSettings</name>
+    <message>
+        <source>The settings in %1 cannot be read; they are kept as %2, and this run starts with the defaults.</source>
+        <translation>%1 içindeki ayarlar okunamıyor; %2 olarak saklandılar ve bu çalıştırma varsayılan değerlerle başlıyor.</translation>
+    </message>
+    <message>
+        <source>The settings in %1 cannot be read and cannot be set aside; this run starts with the defaults and stores nothing.</source>
+        <translation>%1 içindeki ayarlar okunamıyor ve bir kenara alınamıyor; bu çalıştırma varsayılan değerlerle başlıyor ve hiçbir şey kaydetmiyor.</translation>
+    </message>
+    <message>
+        <source>Reading the settings in %1 takes too long; this run starts with the defaults and stores nothing.</source>
+        <translation>%1 içindeki ayarların okunması çok uzun sürüyor; bu çalıştırma varsayılan değerlerle başlıyor ve hiçbir şey kaydetmiyor.</translation>
+    </message>
+    <message>
+        <source>The system-wide settings in %1 cannot be read safely; this run leaves them out.</source>
+        <translation>%1 içindeki sistem geneli ayarlar güvenle okunamıyor; bu çalıştırma onları dışarıda bırakıyor.</translation>
+    </message>
+</context>
+<context>
     <name>ZemHelp</name>
     <message>
         <source>Control center</source>

@@ -182,6 +182,25 @@
     </message>
 </context>
 <context>
+    <name>UnreadableSettings</name>
+    <message>
+        <source>The settings in %1 cannot be read; they are kept as %2, and this run starts with the defaults.</source>
+        <translation>Не вдається прочитати налаштування в %1; їх збережено як %2, і цей запуск починається з типовими налаштуваннями.</translation>
+    </message>
+    <message>
+        <source>The settings in %1 cannot be read and cannot be set aside; this run starts with the defaults and stores nothing.</source>
+        <translation>Не вдається ні прочитати налаштування в %1, ні відкласти їх убік; цей запуск починається з типовими налаштуваннями і нічого не зберігає.</translation>
+    </message>
+    <message>
+        <source>Reading the settings in %1 takes too long; this run starts with the defaults and stores nothing.</source>
+        <translation>Читання налаштувань у %1 триває надто довго; цей запуск починається з типовими налаштуваннями і нічого не зберігає.</translation>
+    </message>
+    <message>
+        <source>The system-wide settings in %1 cannot be read safely; this run leaves them out.</source>
+        <translation>Не вдається безпечно прочитати загальносистемні налаштування в %1; цей запуск їх пропускає.</translation>
+    </message>
+</context>
+<context>
     <name>ZemHelp</name>
     <message>
         <source>Control center</source>

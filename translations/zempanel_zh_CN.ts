@@ -182,6 +182,25 @@
     </message>
 </context>
 <context>
+    <name>UnreadableSettings</name>
+    <message>
+        <source>The settings in %1 cannot be read; they are kept as %2, and this run starts with the defaults.</source>
+        <translation>无法读取 %1 中的设置；已将其保存为 %2，本次运行使用默认设置。</translation>
+    </message>
+    <message>
+        <source>The settings in %1 cannot be read and cannot be set aside; this run starts with the defaults and stores nothing.</source>
+        <translation>无法读取 %1 中的设置，也无法将其移到一旁；本次运行使用默认设置，且不保存任何内容。</translation>
+    </message>
+    <message>
+        <source>Reading the settings in %1 takes too long; this run starts with the defaults and stores nothing.</source>
+        <translation>读取 %1 中的设置耗时过长；本次运行使用默认设置，且不保存任何内容。</translation>
+    </message>
+    <message>
+        <source>The system-wide settings in %1 cannot be read safely; this run leaves them out.</source>
+        <translation>无法安全地读取 %1 中的系统级设置；本次运行将其略过。</translation>
+    </message>
+</context>
+<context>
     <name>ZemHelp</name>
     <message>
         <source>Control center</source>

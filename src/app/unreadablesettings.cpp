@@ -298,7 +298,12 @@ UnreadableSettings UnreadableSettings::check()
     }
     QString system = QStringLiteral("/dev/null");
     if (!layers[0].isEmpty() || !layers[1].isEmpty()) {
-        auto folder = std::make_unique<QTemporaryDir>(QDir::tempPath() + QStringLiteral("/zempanel-settings-XXXXXX"));
+        // The runtime folder goes at the end of the session, should the
+        // program be killed before it removes its own.
+        const QString runtime = QFile::decodeName(qgetenv("XDG_RUNTIME_DIR"));
+        const QString base = runtime.startsWith(QLatin1Char('/')) && QFileInfo(runtime).isDir() ? runtime
+                                                                                                : QDir::tempPath();
+        auto folder = std::make_unique<QTemporaryDir>(base + QStringLiteral("/zempanel-settings-XXXXXX"));
         if (folder->isValid() && merge(layers[0], folder->path() + QStringLiteral("/zem/zempanel.conf"))
             && merge(layers[1], folder->path() + QStringLiteral("/zem.conf"))) {
             system = folder->path();
