@@ -654,6 +654,8 @@ void RobustSettings::realProgram_data()
     QTest::newRow("settings file is a FIFO") << user << own << false << true << "fifo";
     QTest::newRow("organisation's file is a FIFO") << user << organisation << false << true << "fifo";
     QTest::newRow("lock file is a FIFO") << user << own << false << false << "fifo lock";
+    // A file that fails when read: set aside as a damaged one.
+    QTest::newRow("settings file fails when read") << user << own << false << true << "read error";
 
     // The start is stopped while the settings are read (Ctrl+Z) and goes on
     // 6 s later: the file is sound and stays.
@@ -731,7 +733,11 @@ void RobustSettings::realProgram()
     };
     for (const QString &file : files) {
         const QString path = where(file);
-        if (fifo && !how.contains(QLatin1String("lock"))) {
+        if (how == QLatin1String("read error")) {
+            // Reading a process's memory at 0 fails with EIO.
+            QVERIFY(QDir().mkpath(QFileInfo(path).path()));
+            QVERIFY(QFile::link(QStringLiteral("/proc/self/mem"), path));
+        } else if (fifo && !how.contains(QLatin1String("lock"))) {
             QVERIFY(QDir().mkpath(QFileInfo(path).path()));
             QVERIFY(::mkfifo(QFile::encodeName(path).constData(), 0600) == 0);
         } else {
@@ -861,12 +867,12 @@ void RobustSettings::realProgram()
         QVERIFY2(said.contains(settingsFile(config)), qPrintable(said));
         return;
     }
-    if (how == QLatin1String("fifo")) {
+    if (how == QLatin1String("fifo") || how == QLatin1String("read error")) {
         // Kept as it is beside itself, and the run stored its own state.
         for (const QString &file : files) {
             const QString path = config + QLatin1Char('/') + file;
             QFileInfo kept(path + QStringLiteral(".damaged"));
-            QVERIFY2(kept.exists() && !kept.isFile(), qPrintable(path));
+            QVERIFY2(kept.isSymLink() || (kept.exists() && !kept.isFile()), qPrintable(path));
             QVERIFY2(said.contains(path), qPrintable(said));
         }
         const QVariantMap after = stored(config);
