@@ -9,9 +9,9 @@ bool showPlainToolTip(const QHelpEvent *event, const QString &text, QWidget *wid
         QToolTip::hideText();
         return false;
     }
-    // Escaped into markup, each character is shown as it is, runs of blanks
-    // and line breaks too, and a long line still wraps.
-    const QString markup = QStringLiteral("<p style=\"white-space:pre-wrap\">%1</p>").arg(text.toHtmlEscaped());
+    // Escaped into markup, each character is shown as it is, blanks and
+    // line breaks too, and lines are not wrapped: as a plain text tip.
+    const QString markup = QStringLiteral("<p style=\"white-space:pre\">%1</p>").arg(text.toHtmlEscaped());
     QToolTip::showText(event->globalPos(), markup, widget, rect);
     return true;
 }
