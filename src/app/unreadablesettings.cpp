@@ -134,8 +134,10 @@ QVector<Verdict> readableInChild(const QStringList &files)
         pollfd entry = {pipeFds[0], POLLIN, 0};
         const int n = ::poll(&entry, 1, StepMs);
         waited += qMin<qint64>(step.elapsed(), StepMs + StepMs / 2);
-        if (n < 0 && errno != EINTR)
-            ended = true;
+        if (n < 0 && errno != EINTR) {
+            ::kill(child, SIGKILL); // not to be waited for without end
+            break;
+        }
         if (n <= 0)
             continue;
         char byte;
