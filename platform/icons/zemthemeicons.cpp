@@ -357,12 +357,12 @@ std::shared_ptr<ZemThemeIcons::Theme> ZemThemeIcons::readTheme(const QString &na
         if (readIndex(themeDir + QLatin1String("/index.theme"), &theme.dirs, &theme.parents))
             theme.valid = true;
     }
+    theme.listings.resize(theme.caches.size());
     // A theme without an index has no parents either.
     if (!theme.valid)
         return read;
     for (int i = theme.dirs.size(); i-- > 0;)
         theme.dirIndex.insert(theme.dirs.at(i).path, i);
-    theme.listings.resize(theme.caches.size());
     for (size_t i = 0; i < theme.caches.size(); ++i) {
         if (!theme.caches[i]->isValid())
             listFolders(theme.contentDirs.at(int(i)), theme.dirs, &theme.listings[i]);
@@ -445,6 +445,8 @@ ZemIconFiles ZemThemeIcons::find(const QString &name)
 ZemIconFiles ZemThemeIcons::findIn(Theme &current, const QString &name)
 {
     ZemIconFiles found;
+    if (current.dirs.isEmpty())
+        return found;
     // "a-b-c", then "a-b", then "a", in this theme.
     QString wanted = name;
     for (;;) {

@@ -74,7 +74,7 @@ public:
     static constexpr int MaxDirs = 4096; // folders of one theme
     static constexpr int MaxParents = 64; // themes named in one Inherits
     static constexpr int MaxThemes = 128; // themes one lookup reads
-    static constexpr int MaxListed = 200000; // image files listed in one theme folder
+    static constexpr int MaxListed = 100000; // image files listed in one theme folder
     // The longest icon name an image file can have: NAME_MAX less ".png".
     static constexpr int MaxNameLength = 255 - 4;
 

@@ -604,6 +604,8 @@ void TestThemeIcons::themeLimits_data()
     QTest::newRow("parent named with a slash, then ours") << with("Inherits=sub/theme, zemok\n") << "zemdl"
                                                          << "icons/zemok/48x48/apps/zem-x.png";
     QTest::newRow("theme named with ../ steps") << outside << "../outside" << "";
+    QTest::newRow("theme folder without index") << Files{{"icons/zemnoindex/48x48/apps/zem-x.png", ""}}
+                                                << "zemnoindex" << "";
     QTest::newRow("folder with ../ steps")
         << with("Directories=../../outside/48x48/apps\n\n[../../outside/48x48/apps]\nSize=48\nType=Fixed\n")
         << "zemdl" << "";
