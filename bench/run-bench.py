@@ -9,8 +9,9 @@ What `make bench` runs, once the Release build is there:
      each figure the median of --reps repetitions;
   3. the start-up comparison with bench/startup-time at the desktop
      workload: zempanel, the bare Qt floor (BUILD/bench/qtfloor) as Qt starts by
-     default, the floor without Qt's OpenGL set-up, and xfce4-settings-manager when
-     installed, interleaved: one run of each in turn, --runs rounds (each run in an
+     default, the floor without Qt's OpenGL set-up, xfce4-settings-manager when
+     installed, and zempanel with a home whose ~/.local/share/icons/hicolor holds
+     images but no icon-theme.cache, interleaved: one run of each in turn, --runs rounds (each run in an
      X server of its own after one warm-up run there); then zempanel, the floor
      and the floor without OpenGL from cold (the page cache dropped before each
      measured run), --cold-runs rounds; then zempanel at the large workload,
@@ -29,7 +30,9 @@ import shutil
 import statistics
 import subprocess
 import sys
+import struct
 import tempfile
+import zlib
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.dirname(HERE)
@@ -105,6 +108,30 @@ def run_benchmarks(program, workloads_dir, reps, min_time, extra):
     return medians
 
 
+def png(path, side, rgb):
+    """A small solid PNG image, written with the standard library."""
+    def chunk(kind, data):
+        return (struct.pack(">I", len(data)) + kind + data
+                + struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF))
+    rows = b"".join(b"\0" + bytes(rgb) * side for _ in range(side))
+    with open(path, "wb") as f:
+        f.write(b"\x89PNG\r\n\x1a\n"
+                + chunk(b"IHDR", struct.pack(">IIBBBBB", side, side, 8, 2, 0, 0, 0))
+                + chunk(b"IDAT", zlib.compress(rows)) + chunk(b"IEND", b""))
+
+
+def home_with_user_hicolor(home):
+    """A home whose ~/.local/share/icons/hicolor holds a few images and no
+    icon-theme.cache, as programs that install icons there leave it."""
+    for side in (16, 32, 48):
+        folder = os.path.join(home, ".local", "share", "icons", "hicolor",
+                              "%dx%d" % (side, side), "apps")
+        os.makedirs(folder, exist_ok=True)
+        for i in range(8):
+            png(os.path.join(folder, "installed-tool-%d.png" % i), side, (40 * i % 256, 120, 200))
+    return home
+
+
 def startup(build, workloads_dir, runs, cold_runs, compare):
     """Interleaved rounds: one measured run of each command in turn."""
     if os.geteuid() != 0:
@@ -138,6 +165,13 @@ def startup(build, workloads_dir, runs, cold_runs, compare):
 
     results = {label: [] for phase, _ in phases for label, _, _, _ in phase}
     with tempfile.TemporaryDirectory(prefix="run-bench.") as tmp:
+        # The same start with a user hicolor folder without cache, which
+        # every icon lookup falls back on.
+        hicolor = ["--home", home_with_user_hicolor(os.path.join(tmp, "home-hicolor"))]
+        warm.append(("zempanel-userhicolor", desktop, hicolor, zempanel))
+        warm += [(label + "-userhicolor", desktop, hicolor, command) for label, command in others]
+        for label, _, _, _ in warm:
+            results.setdefault(label, [])
         for phase, count in phases:
             for round_ in range(count):
                 log("start-up round %d of %d (%s)" % (round_ + 1, count, phase[0][0]))
@@ -277,6 +311,8 @@ def main():
         t.row("peak memory", median(z, "rss_MiB"), median(f, "rss_MiB"), BUDGET_MEMORY, unit="MiB")
         t.row("first window mapped", median(z, "map_ms"), median(f, "map_ms"))
         t.row("CPU time until stopped", median(z, "cpu_ms"), median(f, "cpu_ms"))
+        t.row("first painted, user hicolor folder without cache",
+              median(starts["zempanel-userhicolor"], "paint_ms"), median(f, "paint_ms"), BUDGET_PAINT)
         t.row("bare Qt window without OpenGL: first painted", median(g, "paint_ms"),
               median(f, "paint_ms"))
         t.row("bare Qt window without OpenGL: peak memory", median(g, "rss_MiB"),
@@ -286,6 +322,8 @@ def main():
             t.row("%s: first painted" % label, median(c, "paint_ms"), median(f, "paint_ms"))
             t.row("%s: peak memory" % label, median(c, "rss_MiB"), median(f, "rss_MiB"),
                   unit="MiB")
+            t.row("%s: first painted, user hicolor folder without cache" % label,
+                  median(starts[label + "-userhicolor"], "paint_ms"), median(f, "paint_ms"))
         zl = starts["zempanel-large"]
         t.row("zempanel at the large workload: first painted", median(zl, "paint_ms"),
               median(f, "paint_ms"))

@@ -1,14 +1,17 @@
 #include "zemicon.h"
 
 #include "zemicondiskcache.h"
+#include "zemregularfile.h"
 #include "zemthemeiconengine.h"
 #include "zemthemeicons.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QDir>
 #include <QGuiApplication>
 #include <QFileInfo>
 #include <QHash>
+#include <QImageReader>
 #include <QMimeDatabase>
 #include <QStandardPaths>
 
@@ -16,6 +19,9 @@
 #include <memory>
 
 namespace {
+
+// Larger image files are not read.
+constexpr qint64 MaxFileBytes = 32 * 1024 * 1024;
 
 // File endings that desktop files sometimes put after an icon name.
 const char *const ImageSuffixes[] = {"png", "svg", "svgz", "xpm"};
@@ -78,6 +84,34 @@ QIcon themeIcon(const QString &name)
     return QIcon();
 }
 
+// An image file outside any theme, read by us so that a FIFO or a device in
+// its place is not waited on: an SVG image drawn at any size, as the
+// toolkit's SVG icons are; other images as they are.
+QIcon fileIcon(const QString &path)
+{
+    QByteArray data;
+    if (!zemReadRegularFile(path, MaxFileBytes, &data))
+        return QIcon();
+    QBuffer buffer(&data);
+    const QByteArray suffix = QFileInfo(path).suffix().toLower().toLatin1();
+    if (suffix == "svg" || suffix == "svgz") {
+        if (!QImageReader(&buffer, suffix).canRead())
+            return QIcon();
+        ZemIconFile file;
+        file.path = path;
+        file.scalable = true;
+        file.dir.type = ZemIconDir::Scalable;
+        file.dir.size = 48;
+        file.dir.minSize = 1;
+        file.dir.maxSize = 4096;
+        ZemIconFiles files;
+        files.files.append(file);
+        return QIcon(new ZemThemeIconEngine(files));
+    }
+    const QImage image = QImageReader(&buffer, suffix).read();
+    return image.isNull() ? QIcon() : QIcon(QPixmap::fromImage(image));
+}
+
 // Images outside any theme, in the legacy "pixmaps" folders of the data
 // directories (/usr/share/pixmaps and the like).
 QIcon pixmapsIcon(const QString &name, bool hasSuffix)
@@ -91,7 +125,7 @@ QIcon pixmapsIcon(const QString &name, bool hasSuffix)
         const QString path = QStandardPaths::locate(QStandardPaths::GenericDataLocation,
                                                     QLatin1String("pixmaps/") + candidate);
         if (!path.isEmpty())
-            return QIcon(path);
+            return fileIcon(path);
     }
     return QIcon();
 }
@@ -154,7 +188,8 @@ QIcon ZemIcon::fromTheme(const QString &name, IconContext context, const QIcon &
 
     if (QDir::isAbsolutePath(trimmed)) {
         // Not cached: the file may come and go while the program runs.
-        return QFileInfo(trimmed).isFile() ? QIcon(trimmed) : fallback;
+        const QIcon icon = fileIcon(trimmed);
+        return icon.isNull() ? fallback : icon;
     }
     // Relative paths are no icon names.
     if (trimmed.contains(QLatin1Char('/')))

@@ -1,10 +1,14 @@
 #include "zemiconthemecache.h"
 
+#include "zemregularfile.h"
+
 #include <QDateTime>
 #include <QFileInfo>
 
 #include <climits>
 #include <cstring>
+
+#include <unistd.h>
 
 namespace {
 
@@ -19,25 +23,52 @@ ZemIconThemeCache::ZemIconThemeCache(const QString &themeDir)
     const QFileInfo info(themeDir + QLatin1String("/icon-theme.cache"));
     if (!info.exists() || info.lastModified() < QFileInfo(themeDir).lastModified())
         return;
-    m_file.setFileName(info.absoluteFilePath());
-    if (!m_file.open(QIODevice::ReadOnly))
+    // A FIFO in its place is not waited on.
+    qint64 size = 0;
+    const int fd = zemOpenRegularFile(info.filePath(), &size);
+    if (fd < 0)
         return;
-    m_size = quint32(qMin<qint64>(m_file.size(), UINT_MAX));
+    if (!m_file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return;
+    }
+    m_size = quint32(qMin<qint64>(size, UINT_MAX));
     m_data = m_size ? m_file.map(0, m_size) : nullptr;
-    if (!m_data)
-        return;
+    if (m_data)
+        readFolders(themeDir, info.lastModified());
+}
+
+std::unique_ptr<ZemIconThemeCache> ZemIconThemeCache::fromContents(const QByteArray &contents)
+{
+    std::unique_ptr<ZemIconThemeCache> cache(new ZemIconThemeCache);
+    cache->m_contents = contents;
+    cache->m_size = quint32(qMin<qint64>(contents.size(), UINT_MAX));
+    cache->m_data = reinterpret_cast<const uchar *>(cache->m_contents.constData());
+    if (cache->m_size)
+        cache->readFolders(QString(), QDateTime());
+    return cache;
+}
+
+void ZemIconThemeCache::readFolders(const QString &themeDir, const QDateTime &cacheTime)
+{
     m_valid = true;
     if (read16(0) != 1) { // major version
         m_valid = false;
         return;
     }
-    const QDateTime cacheTime = info.lastModified();
     const quint32 dirList = read32(8);
     const quint32 dirCount = read32(dirList);
+    if (dirCount > MaxFolders)
+        m_valid = false;
     for (quint32 i = 0; m_valid && i < dirCount; ++i) {
         const quint32 offset = read32(dirList + 4 + 4 * i);
         const char *dir = string(offset);
-        if (!dir || cacheTime < QFileInfo(themeDir + QLatin1Char('/') + QString::fromUtf8(dir)).lastModified())
+        if (!dir) {
+            m_valid = false;
+            break;
+        }
+        m_dirs.append(QString::fromUtf8(dir));
+        if (!themeDir.isNull() && cacheTime < QFileInfo(themeDir + QLatin1Char('/') + m_dirs.last()).lastModified())
             m_valid = false;
     }
 }
@@ -57,24 +88,29 @@ QVector<ZemIconThemeCache::Listed> ZemIconThemeCache::lookUp(const QString &name
     quint32 node = read32(hashTable + 4 + (hash(key.constData()) % buckets) * 4);
     // A node past the end ends the chain; a damaged cache could link its
     // nodes in a ring.
-    for (int steps = 0; m_valid && node > 0 && m_size >= 12 && node <= m_size - 12 && steps < 100000; ++steps) {
+    for (int steps = 0; m_valid && node > 0 && m_size >= 12 && node <= m_size - 12; ++steps) {
+        if (steps == MaxChain) {
+            m_valid = false;
+            break;
+        }
         const char *nodeName = string(read32(node + 4));
         if (nodeName && std::strcmp(nodeName, key.constData()) == 0) {
-            const quint32 dirList = read32(8);
-            const quint32 dirCount = read32(dirList);
             const quint32 images = read32(node + 8);
             const quint32 imageCount = read32(images);
+            // The cache tool lists each folder of a name once.
+            if (imageCount > quint32(m_dirs.size())) {
+                m_valid = false;
+                return QVector<Listed>();
+            }
             for (quint32 i = 0; m_valid && i < imageCount; ++i) {
                 const quint32 dirIndex = read16(images + 4 + 8 * i);
-                if (dirIndex >= dirCount) {
+                if (dirIndex >= quint32(m_dirs.size())) {
                     m_valid = false;
                     break;
                 }
                 // The cache tool's flags: which file endings the folder has.
                 const quint16 flags = read16(images + 4 + 8 * i + 2);
-                const char *dir = string(read32(dirList + 4 + 4 * dirIndex));
-                if (dir)
-                    dirs.append({QString::fromUtf8(dir), (flags & HasPng) != 0, (flags & HasSvg) != 0});
+                dirs.append({m_dirs.at(int(dirIndex)), (flags & HasPng) != 0, (flags & HasSvg) != 0});
             }
             return dirs;
         }

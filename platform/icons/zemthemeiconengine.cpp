@@ -1,8 +1,11 @@
 #include "zemthemeiconengine.h"
 
 #include "zemicondiskcache.h"
+#include "zemregularfile.h"
 
 #include <QApplication>
+#include <QBuffer>
+#include <QFileInfo>
 #include <QImageReader>
 #include <QPainter>
 #include <QPalette>
@@ -18,6 +21,10 @@
 #include <memory>
 
 namespace {
+
+// Larger image files are not read: a theme's largest images are a few
+// hundred kilobytes.
+constexpr qint64 MaxImageBytes = 32 * 1024 * 1024;
 
 // The image of `path` as large as fits in `size`: read whole, in the pixel
 // format the raster pixmaps use, and scaled smoothly to that size, keeping
@@ -35,7 +42,13 @@ QImage readBitmap(const QString &path, const QSize &size, bool large, bool *keep
             return kept;
     }
     *keep = large;
-    QImageReader reader(path);
+    // Read by us, so that a FIFO or a device in the image's place is not
+    // waited on or read without end.
+    QByteArray data;
+    if (!zemReadRegularFile(path, MaxImageBytes, &data))
+        return QImage();
+    QBuffer buffer(&data);
+    QImageReader reader(&buffer, QFileInfo(path).suffix().toLatin1());
     QImage image = reader.read();
     if (image.isNull())
         return image;
@@ -55,7 +68,7 @@ QImage readBitmap(const QString &path, const QSize &size, bool large, bool *keep
 // Whether the image of `file` is more than twice the size it is drawn at.
 bool isLarge(const ZemIconFile &file, const QSize &size)
 {
-    return file.dir.size * qMax(1, file.dir.scale) > 2 * qMax(size.width(), size.height());
+    return qint64(file.dir.size) * qMax(1, file.dir.scale) > 2 * qint64(qMax(size.width(), size.height()));
 }
 
 // Images to be read ahead, taken in turn by a few tasks on the global
@@ -181,6 +194,35 @@ QPixmap ZemThemeIconEngine::bitmap(const ZemIconFile &file, const QSize &size)
     return pixmap;
 }
 
+QPixmap ZemThemeIconEngine::vector(const ZemIconFile &file, const QSize &size)
+{
+    const QString key = sizeKey(file.path, size);
+    auto ready = m_pixmaps.constFind(key);
+    if (ready != m_pixmaps.constEnd())
+        return *ready;
+    // The file is read once, as bitmaps are, and drawn at each size from
+    // what was read.
+    auto svg = m_svg.find(file.path);
+    if (svg == m_svg.end()) {
+        QByteArray data;
+        zemReadRegularFile(file.path, MaxImageBytes, &data);
+        svg = m_svg.insert(file.path, data);
+    }
+    QBuffer buffer(&*svg);
+    const QByteArray format = file.path.endsWith(QLatin1String(".svgz")) ? "svgz" : "svg";
+    QImageReader reader(&buffer, format);
+    // As large as fits, in the image's own proportions.
+    QSize fitted = reader.size();
+    if (fitted.isValid() && !fitted.isEmpty())
+        fitted.scale(size, Qt::KeepAspectRatio);
+    else
+        fitted = size;
+    reader.setScaledSize(fitted);
+    const QPixmap pixmap = QPixmap::fromImage(reader.read(), Qt::NoFormatConversion);
+    m_pixmaps.insert(key, pixmap);
+    return pixmap;
+}
+
 QPixmap ZemThemeIconEngine::pixmap(const QSize &size, QIcon::Mode mode, QIcon::State state)
 {
     return pixmapOf(m_files.fileForSize(qMin(size.width(), size.height())), size, mode, state);
@@ -191,13 +233,8 @@ QPixmap ZemThemeIconEngine::pixmapOf(const ZemIconFile *file, const QSize &size,
 {
     if (!file)
         return QPixmap();
-    if (file->scalable) {
-        auto svg = m_svg.find(file->path);
-        if (svg == m_svg.end())
-            svg = m_svg.insert(file->path, QIcon(file->path));
-        return svg->pixmap(size, mode, state);
-    }
-    const QPixmap normal = bitmap(*file, size);
+    Q_UNUSED(state)
+    const QPixmap normal = file->scalable ? vector(*file, size) : bitmap(*file, size);
     if (mode == QIcon::Normal)
         return normal;
     const QString key = sizeKey(file->path, size) + QLatin1Char('/') + QString::number(int(mode))

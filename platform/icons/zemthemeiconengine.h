@@ -41,12 +41,15 @@ public:
 private:
     // The bitmap `file` at `size` or smaller, as it is drawn in Normal mode.
     QPixmap bitmap(const ZemIconFile &file, const QSize &size);
+    // The SVG image `file` drawn as large as fits in `size`.
+    QPixmap vector(const ZemIconFile &file, const QSize &size);
     QPixmap pixmapOf(const ZemIconFile *file, const QSize &size, QIcon::Mode mode, QIcon::State state);
 
     ZemIconFiles m_files;
     // Bitmaps read at a size, by file and size, ready or still being read.
     QHash<QString, std::shared_future<QImage>> m_reading;
     QHash<QString, QPixmap> m_pixmaps;
-    // SVG images, drawn by the toolkit's own SVG icon engine.
-    QHash<QString, QIcon> m_svg;
+    // The files of SVG images, by path, as read (empty when they could
+    // not be).
+    QHash<QString, QByteArray> m_svg;
 };

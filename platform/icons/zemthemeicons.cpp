@@ -1,6 +1,7 @@
 #include "zemthemeicons.h"
 
 #include "zemiconthemecache.h"
+#include "zemregularfile.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -9,6 +10,7 @@
 #include <QHash>
 #include <QIcon>
 #include <QImageReader>
+#include <QSet>
 
 #include <algorithm>
 #include <cctype>
@@ -16,29 +18,36 @@
 #include <cstdlib>
 #include <cstring>
 #include <future>
+#include <iterator>
+#include <limits>
+
+#include <dirent.h>
 
 namespace {
 
-int distance(const ZemIconDir &dir, int size, int scale)
+// In 64 bits: an index's sizes and scales are any int, and their products
+// need not fit in one.
+qint64 distance(const ZemIconDir &dir, int size, int scale)
 {
-    const int scaled = size * scale;
+    const qint64 scaled = qint64(size) * scale;
+    const qint64 dirScale = dir.scale;
     switch (dir.type) {
     case ZemIconDir::Fixed:
-        return std::abs(dir.size * dir.scale - scaled);
+        return qAbs(qint64(dir.size) * dirScale - scaled);
     case ZemIconDir::Scalable:
-        if (scaled < dir.minSize * dir.scale)
-            return dir.minSize * dir.scale - scaled;
-        if (scaled > dir.maxSize * dir.scale)
-            return scaled - dir.maxSize * dir.scale;
+        if (scaled < qint64(dir.minSize) * dirScale)
+            return qint64(dir.minSize) * dirScale - scaled;
+        if (scaled > qint64(dir.maxSize) * dirScale)
+            return scaled - qint64(dir.maxSize) * dirScale;
         return 0;
     case ZemIconDir::Threshold:
-        if (scaled < (dir.size - dir.threshold) * dir.scale)
-            return dir.minSize * dir.scale - scaled;
-        if (scaled > (dir.size + dir.threshold) * dir.scale)
-            return scaled - dir.maxSize * dir.scale;
+        if (scaled < (qint64(dir.size) - dir.threshold) * dirScale)
+            return qint64(dir.minSize) * dirScale - scaled;
+        if (scaled > (qint64(dir.size) + dir.threshold) * dirScale)
+            return scaled - qint64(dir.maxSize) * dirScale;
         return 0;
     }
-    return INT_MAX;
+    return std::numeric_limits<qint64>::max();
 }
 
 bool matches(const ZemIconDir &dir, int size, int scale)
@@ -51,9 +60,15 @@ bool matches(const ZemIconDir &dir, int size, int scale)
     case ZemIconDir::Scalable:
         return size <= dir.maxSize && size >= dir.minSize;
     case ZemIconDir::Threshold:
-        return size >= dir.size - dir.threshold && size <= dir.size + dir.threshold;
+        return size >= qint64(dir.size) - dir.threshold && size <= qint64(dir.size) + dir.threshold;
     }
     return false;
+}
+
+// A theme's folder lies inside the theme: no absolute path, no "..".
+bool isInside(const QString &path)
+{
+    return !path.startsWith(QLatin1Char('/')) && !path.split(QLatin1Char('/')).contains(QLatin1String(".."));
 }
 
 // The folders of a theme and the themes it inherits, read from its
@@ -62,12 +77,10 @@ bool matches(const ZemIconDir &dir, int size, int scale)
 // keys ("a-b/Size" before "a/Size"); a repeated key keeps its last value;
 // Inherits is a comma-separated list.  Only those few keys are read:
 // QSettings took ~5 ms for hicolor's 650 groups and 3,900 keys.
-void readIndex(const QString &path, QVector<ZemIconDir> *dirs, QStringList *parents)
+// Folders outside the theme and parents that are no theme names are left
+// out, and what lies beyond the bounds.
+void parseIndexData(const QByteArray &data, QVector<ZemIconDir> *dirs, QStringList *parents)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return;
-    const QByteArray data = file.readAll();
     struct Group
     {
         QByteArray values[6]; // in the order of `keys`
@@ -130,6 +143,8 @@ void readIndex(const QString &path, QVector<ZemIconDir> *dirs, QStringList *pare
         const auto number = [&g](int i, int otherwise) { return g.has[i] ? g.values[i].toInt() : otherwise; };
         ZemIconDir dir;
         dir.path = QString::fromUtf8(it.key());
+        if (!isInside(dir.path))
+            continue;
         dir.size = size;
         dir.type = g.values[1] == "Fixed"      ? ZemIconDir::Fixed
                    : g.values[1] == "Scalable" ? ZemIconDir::Scalable
@@ -142,11 +157,101 @@ void readIndex(const QString &path, QVector<ZemIconDir> *dirs, QStringList *pare
     }
     std::sort(sized.begin(), sized.end(),
               [](const QPair<QString, ZemIconDir> &a, const QPair<QString, ZemIconDir> &b) { return a.first < b.first; });
-    for (const auto &entry : qAsConst(sized))
+    for (const auto &entry : qAsConst(sized)) {
+        if (dirs->size() == ZemThemeIcons::MaxDirs)
+            break;
         dirs->append(entry.second);
-    for (const QByteArray &parent : inherits.split(','))
-        if (!parent.trimmed().isEmpty())
-            parents->append(QString::fromUtf8(parent.trimmed()));
+    }
+    for (const QByteArray &parent : inherits.split(',')) {
+        const QString name = QString::fromUtf8(parent.trimmed());
+        if (parents->size() == ZemThemeIcons::MaxParents)
+            break;
+        if (ZemThemeIcons::isThemeName(name))
+            parents->append(name);
+    }
+}
+
+// Reads the index.theme `path` when it is a regular file.
+bool readIndex(const QString &path, QVector<ZemIconDir> *dirs, QStringList *parents)
+{
+    QByteArray data;
+    if (!zemReadRegularFile(path, ZemThemeIcons::MaxIndexBytes, &data))
+        return false;
+    parseIndexData(data, dirs, parents);
+    return true;
+}
+
+// The image files in a theme's folders below one content folder, by name:
+// each folder's listing read once, instead of a look for each file at each
+// lookup.  Each entry is a folder's index in the theme's folders, times 4,
+// plus 1 for name.png and 2 for name.svg; in the folders' order.
+struct Listing
+{
+    bool built = false;
+    QHash<QString, QVector<quint32>> names;
+};
+
+constexpr quint32 ListedPng = 1;
+constexpr quint32 ListedSvg = 2;
+
+bool hasSuffix(const char *name, size_t length, const char *suffix)
+{
+    return length > 4 && std::memcmp(name + length - 4, suffix, 4) == 0;
+}
+
+// The names in the folder `path` for which `keep` holds, by d_type.
+template<typename Keep>
+void listFolder(const QByteArray &path, Keep keep)
+{
+    DIR *dir = ::opendir(path.constData());
+    if (!dir)
+        return;
+    while (const dirent *entry = ::readdir(dir)) {
+        if (!keep(entry))
+            break;
+    }
+    ::closedir(dir);
+}
+
+void listFolders(const QString &contentDir, const QVector<ZemIconDir> &dirs, Listing *listing)
+{
+    listing->built = true;
+    const QByteArray base = QFile::encodeName(contentDir) + '/';
+    // Most of a theme's folders are missing from a folder that programs
+    // install a few icons into: only those whose first part is there are
+    // opened.
+    QSet<QByteArray> present;
+    listFolder(base, [&present](const dirent *entry) {
+        if (entry->d_type == DT_DIR || entry->d_type == DT_LNK || entry->d_type == DT_UNKNOWN)
+            present.insert(QByteArray(entry->d_name));
+        return present.size() < ZemThemeIcons::MaxDirs;
+    });
+    int listed = 0;
+    for (int i = 0; i < dirs.size() && listed < ZemThemeIcons::MaxListed; ++i) {
+        const QByteArray path = QFile::encodeName(dirs.at(i).path);
+        const int slash = path.indexOf('/');
+        if (!present.contains(slash < 0 ? path : path.left(slash)))
+            continue;
+        listFolder(base + path, [&](const dirent *entry) {
+            // What cannot be an image file is not kept: folders, FIFOs,
+            // sockets, devices.
+            const unsigned char type = entry->d_type;
+            if (type != DT_REG && type != DT_LNK && type != DT_UNKNOWN)
+                return true;
+            const size_t length = std::strlen(entry->d_name);
+            const quint32 kind = hasSuffix(entry->d_name, length, ".png")   ? ListedPng
+                                 : hasSuffix(entry->d_name, length, ".svg") ? ListedSvg
+                                                                            : 0;
+            if (!kind)
+                return true;
+            QVector<quint32> &in = listing->names[QFile::decodeName(QByteArray(entry->d_name, int(length) - 4))];
+            if (!in.isEmpty() && in.last() >> 2 == quint32(i))
+                in.last() |= kind;
+            else
+                in.append(quint32(i) << 2 | kind);
+            return ++listed < ZemThemeIcons::MaxListed;
+        });
+    }
 }
 
 } // namespace
@@ -158,9 +263,9 @@ const ZemIconFile *ZemIconFiles::fileForSize(int size, int scale) const
             return &file;
     }
     const ZemIconFile *closest = nullptr;
-    int closestDistance = INT_MAX;
+    qint64 closestDistance = std::numeric_limits<qint64>::max();
     for (const ZemIconFile &file : files) {
-        const int d = distance(file.dir, size, scale);
+        const qint64 d = distance(file.dir, size, scale);
         if (d < closestDistance) {
             closestDistance = d;
             closest = &file;
@@ -174,9 +279,23 @@ struct ZemThemeIcons::Theme
     bool valid = false;
     QStringList contentDirs;
     std::vector<std::unique_ptr<ZemIconThemeCache>> caches; // one per content folder
+    // One per content folder, listed when its cache is not used.
+    std::vector<Listing> listings;
     QVector<ZemIconDir> dirs;
+    QHash<QString, int> dirIndex; // the first of `dirs` with a path
     QStringList parents;
 };
+
+bool ZemThemeIcons::isThemeName(const QString &name)
+{
+    return !name.isEmpty() && name.size() <= 255 && name != QLatin1String(".") && name != QLatin1String("..")
+           && !name.contains(QLatin1Char('/')) && !name.contains(QChar(0));
+}
+
+void ZemThemeIcons::parseIndex(const QByteArray &data, QVector<ZemIconDir> *dirs, QStringList *parents)
+{
+    parseIndexData(data, dirs, parents);
+}
 
 ZemThemeIcons::ZemThemeIcons(const QString &themeName, const QStringList &searchPaths)
     : m_themeName(themeName)
@@ -223,6 +342,9 @@ std::shared_ptr<ZemThemeIcons::Theme> ZemThemeIcons::readTheme(const QString &na
 {
     auto read = std::make_shared<Theme>();
     Theme &theme = *read;
+    // A name that is a path would lead out of the search paths.
+    if (!isThemeName(name))
+        return read;
     for (const QString &searchPath : qAsConst(m_searchPaths)) {
         const QString themeDir = searchPath + QLatin1Char('/') + name;
         if (!QFileInfo(themeDir).isDir())
@@ -231,16 +353,21 @@ std::shared_ptr<ZemThemeIcons::Theme> ZemThemeIcons::readTheme(const QString &na
         theme.caches.push_back(std::make_unique<ZemIconThemeCache>(themeDir));
         if (theme.valid)
             continue;
-        const QString index = themeDir + QLatin1String("/index.theme");
-        if (!QFileInfo::exists(index))
-            continue;
-        theme.valid = true;
-        readIndex(index, &theme.dirs, &theme.parents);
+        // An index that is no regular file is none.
+        if (readIndex(themeDir + QLatin1String("/index.theme"), &theme.dirs, &theme.parents))
+            theme.valid = true;
     }
+    theme.listings.resize(theme.caches.size());
     // A theme without an index has no parents either.
     if (!theme.valid)
         return read;
-    if (theme.parents.isEmpty() && !m_fallbackTheme.isEmpty())
+    for (int i = theme.dirs.size(); i-- > 0;)
+        theme.dirIndex.insert(theme.dirs.at(i).path, i);
+    for (size_t i = 0; i < theme.caches.size(); ++i) {
+        if (!theme.caches[i]->isValid())
+            listFolders(theme.contentDirs.at(int(i)), theme.dirs, &theme.listings[i]);
+    }
+    if (theme.parents.isEmpty() && !m_fallbackTheme.isEmpty() && isThemeName(m_fallbackTheme))
         theme.parents.append(m_fallbackTheme);
     if (!theme.parents.contains(QLatin1String("hicolor")))
         theme.parents.append(QStringLiteral("hicolor"));
@@ -260,12 +387,13 @@ void ZemThemeIcons::readThemes()
     QStringList pending;
     if (!m_themeName.isEmpty())
         pending << m_themeName;
-    QStringList seen;
-    while (!pending.isEmpty()) {
-        const QString name = pending.takeFirst().trimmed();
+    // Each theme once, and no more than a lookup would visit.
+    QSet<QString> seen;
+    for (int next = 0; next < pending.size() && seen.size() < MaxThemes; ++next) {
+        const QString name = pending.at(next).trimmed();
         if (seen.contains(name))
             continue;
-        seen.append(name);
+        seen.insert(name);
         if (name == hicolor && hicolorRead.valid())
             m_themes.insert(hicolor, hicolorRead.get());
         Theme &read = theme(name);
@@ -282,63 +410,91 @@ ZemIconFiles ZemThemeIcons::find(const QString &name)
 {
     if (m_themeName.isEmpty() || name.isEmpty())
         return ZemIconFiles();
-    QStringList visited;
-    return findIn(m_themeName, name, visited);
+    // No image file has a longer name: "-..." parts are dropped until the
+    // name is short enough, before any theme is looked into.
+    QString wanted = name;
+    if (wanted.size() > MaxNameLength) {
+        const int dash = wanted.lastIndexOf(QLatin1Char('-'), MaxNameLength);
+        if (dash <= 0)
+            return ZemIconFiles();
+        wanted.truncate(dash);
+    }
+    // The theme, then each parent with its own parents before the next
+    // parent, as the toolkit's lookup goes, but with a list of the themes
+    // still to look into rather than a call for each, so that a chain of
+    // parents cannot overflow the stack; each theme once.
+    QSet<QString> visited;
+    QStringList toVisit{m_themeName};
+    while (!toVisit.isEmpty() && visited.size() < MaxThemes) {
+        const QString themeName = toVisit.takeLast();
+        if (visited.contains(themeName))
+            continue;
+        visited.insert(themeName);
+        Theme *current = &theme(themeName);
+        if (!current->valid)
+            current = &theme(m_fallbackTheme);
+        ZemIconFiles found = findIn(*current, wanted);
+        if (!found.files.isEmpty())
+            return found;
+        for (int i = current->parents.size(); i-- > 0;)
+            toVisit.append(current->parents.at(i).trimmed());
+    }
+    return ZemIconFiles();
 }
 
-ZemIconFiles ZemThemeIcons::findIn(const QString &themeName, const QString &name, QStringList &visited)
+ZemIconFiles ZemThemeIcons::findIn(Theme &current, const QString &name)
 {
     ZemIconFiles found;
-    visited.append(themeName);
-
-    Theme *current = &theme(themeName);
-    if (!current->valid)
-        current = &theme(m_fallbackTheme);
-
+    if (current.dirs.isEmpty())
+        return found;
     // "a-b-c", then "a-b", then "a", in this theme.
     QString wanted = name;
     for (;;) {
-        const QString pngName = wanted + QLatin1String(".png");
-        const QString svgName = wanted + QLatin1String(".svg");
-        for (int i = 0; i < current->contentDirs.size(); ++i) {
-            const QString contentDir = current->contentDirs.at(i) + QLatin1Char('/');
-            // Bitmaps come before SVG images, the last found first.
-            const auto add = [&found, &contentDir, &pngName, &svgName](const ZemIconDir &dir, bool png, bool svg) {
+        // Bitmaps come before SVG images, the last found first.
+        QVector<ZemIconFile> bitmaps;
+        QVector<ZemIconFile> vectors;
+        for (int i = 0; i < current.contentDirs.size(); ++i) {
+            const QString contentDir = current.contentDirs.at(i) + QLatin1Char('/');
+            const auto add = [&](const ZemIconDir &dir, bool png, bool svg) {
                 ZemIconFile file;
                 file.dir = dir;
                 if (png) {
-                    file.path = contentDir + dir.path + QLatin1Char('/') + pngName;
-                    found.files.prepend(file);
+                    file.path = contentDir + dir.path + QLatin1Char('/') + wanted + QLatin1String(".png");
+                    bitmaps.append(file);
                 } else if (svg) {
-                    file.path = contentDir + dir.path + QLatin1Char('/') + svgName;
+                    file.path = contentDir + dir.path + QLatin1Char('/') + wanted + QLatin1String(".svg");
                     file.scalable = true;
-                    found.files.append(file);
+                    vectors.append(file);
                 }
             };
-            ZemIconThemeCache &cache = *current->caches[size_t(i)];
+            ZemIconThemeCache &cache = *current.caches[size_t(i)];
             if (cache.isValid()) {
                 // A cache newer than every folder says which files are
                 // there, as looking would: no folder is looked into.
                 const QVector<ZemIconThemeCache::Listed> listed = cache.lookUp(wanted);
                 if (cache.isValid()) {
                     for (const ZemIconThemeCache::Listed &entry : listed) {
-                        for (const ZemIconDir &dir : qAsConst(current->dirs)) {
-                            if (dir.path == entry.dir) {
-                                add(dir, entry.png, entry.svg && svg());
-                                break;
-                            }
-                        }
+                        const int dir = current.dirIndex.value(entry.dir, -1);
+                        if (dir >= 0)
+                            add(current.dirs.at(dir), entry.png, entry.svg && svg());
                     }
                     continue;
                 }
             }
-            for (const ZemIconDir &dir : qAsConst(current->dirs)) {
-                const QString folder = contentDir + dir.path + QLatin1Char('/');
-                const bool png = QFileInfo::exists(folder + pngName);
-                add(dir, png, !png && svg() && QFileInfo::exists(folder + svgName));
-            }
+            // A cache found damaged only now is listed now.
+            Listing &listing = current.listings[size_t(i)];
+            if (!listing.built)
+                listFolders(current.contentDirs.at(i), current.dirs, &listing);
+            const auto in = listing.names.constFind(wanted);
+            if (in == listing.names.constEnd())
+                continue;
+            for (quint32 entry : *in)
+                add(current.dirs.at(int(entry >> 2)), entry & ListedPng, (entry & ListedSvg) && svg());
         }
-        if (!found.files.isEmpty()) {
+        if (!bitmaps.isEmpty() || !vectors.isEmpty()) {
+            found.files.reserve(bitmaps.size() + vectors.size());
+            std::copy(bitmaps.crbegin(), bitmaps.crend(), std::back_inserter(found.files));
+            found.files += vectors;
             found.name = wanted;
             break;
         }
@@ -346,17 +502,6 @@ ZemIconFiles ZemThemeIcons::findIn(const QString &themeName, const QString &name
         if (dash < 0)
             break;
         wanted.truncate(dash);
-    }
-
-    if (found.files.isEmpty()) {
-        const QStringList parents = current->parents;
-        for (const QString &parent : parents) {
-            const QString trimmed = parent.trimmed();
-            if (!visited.contains(trimmed))
-                found = findIn(trimmed, name, visited);
-            if (!found.files.isEmpty())
-                break;
-        }
     }
     return found;
 }

@@ -62,12 +62,29 @@ public:
     // whether SVG images can be drawn, on threads of their own beside it.
     void readThemes();
 
+    // Whether `name` names a theme: a folder in a search path, not a path.
+    static bool isThemeName(const QString &name);
+    // The folders and the parents named in the index.theme `data`, within
+    // the bounds below.
+    static void parseIndex(const QByteArray &data, QVector<ZemIconDir> *dirs, QStringList *parents);
+
+    // What a theme may bring: files and lists beyond these are damage or
+    // an attack, and what lies past them is not read.
+    static constexpr qint64 MaxIndexBytes = 4 * 1024 * 1024;
+    static constexpr int MaxDirs = 4096; // folders of one theme
+    static constexpr int MaxParents = 64; // themes named in one Inherits
+    static constexpr int MaxThemes = 128; // themes one lookup reads
+    static constexpr int MaxListed = 100000; // image files listed in one theme folder
+    // The longest icon name an image file can have: NAME_MAX less ".png".
+    static constexpr int MaxNameLength = 255 - 4;
+
 private:
     struct Theme;
     Theme &theme(const QString &name);
     // A theme read from its folders, by any thread: it changes nothing.
     std::shared_ptr<Theme> readTheme(const QString &name) const;
-    ZemIconFiles findIn(const QString &themeName, const QString &name, QStringList &visited);
+    // The images of `name` or of a name it shortens to, in this one theme.
+    ZemIconFiles findIn(Theme &theme, const QString &name);
     // Whether SVG images can be drawn: asked of Qt's SVG image format
     // plugin once, from the first readThemes() or find() on.
     static bool svg();

@@ -5,6 +5,7 @@
 
 #include "zemicon.h"
 #include "zemicondiskcache.h"
+#include "zemthemeicons.h"
 
 #include <QApplication>
 #include <QDir>
@@ -347,6 +348,8 @@ private slots:
     void iconThemeCache();
     void preload();
     void diskCacheDrawn();
+    void themeLimits_data();
+    void themeLimits();
     void adwaita_data();
     void adwaita();
 };
@@ -564,6 +567,75 @@ void TestThemeIcons::diskCacheDrawn()
     QVERIFY(!app.pixmap(32, 32).isNull() && !app.pixmap(16, 16).isNull());
     QVERIFY(cache.find(fixture.folder(QStringLiteral("32x32/apps/zem-app.png")), QSize(32, 32)).isNull());
     QVERIFY(cache.find(fixture.folder(QStringLiteral("16x16/apps/zem-app.png")), QSize(16, 16)).isNull());
+}
+
+using Files = QMap<QString, QByteArray>; // path: contents
+
+// Themes whose index names places outside the icon folders, or sizes that
+// do not fit in a pixel count: the files below a temporary folder, the
+// search path its "icons"; the file drawn at 48 pixels, relative to the
+// temporary folder, or nothing.
+void TestThemeIcons::themeLimits_data()
+{
+    QTest::addColumn<Files>("files");
+    QTest::addColumn<QString>("theme");
+    QTest::addColumn<QString>("expected");
+
+    const QByteArray folder48 = "[48x48/apps]\nSize=48\nType=Fixed\n";
+    const Files outside{
+        {"outside/index.theme", "[Icon Theme]\nName=Outside\nDirectories=48x48/apps\n\n" + folder48},
+        {"outside/48x48/apps/zem-x.png", ""},
+        {"index.theme", "[Icon Theme]\nName=Above\nDirectories=48x48/apps\n\n" + folder48},
+        {"48x48/apps/zem-x.png", ""},
+        {"icons/sub/theme/index.theme", "[Icon Theme]\nName=Below\nDirectories=48x48/apps\n\n" + folder48},
+        {"icons/sub/theme/48x48/apps/zem-x.png", ""},
+        {"icons/zemok/index.theme", "[Icon Theme]\nName=Ok\nDirectories=48x48/apps\n\n" + folder48},
+        {"icons/zemok/48x48/apps/zem-x.png", ""},
+    };
+    const auto with = [&outside](const QByteArray &index) {
+        Files files = outside;
+        files.insert(QStringLiteral("icons/zemdl/index.theme"), "[Icon Theme]\nName=Downloaded\n" + index);
+        return files;
+    };
+    QTest::newRow("parent of ours") << with("Inherits=zemok\n") << "zemdl" << "icons/zemok/48x48/apps/zem-x.png";
+    QTest::newRow("parent named with ../ steps") << with("Inherits=../outside\n") << "zemdl" << "";
+    QTest::newRow("parent named with ..") << with("Inherits=..\n") << "zemdl" << "";
+    QTest::newRow("parent named with a slash") << with("Inherits=sub/theme\n") << "zemdl" << "";
+    QTest::newRow("parent named with a slash, then ours") << with("Inherits=sub/theme, zemok\n") << "zemdl"
+                                                         << "icons/zemok/48x48/apps/zem-x.png";
+    QTest::newRow("theme named with ../ steps") << outside << "../outside" << "";
+    QTest::newRow("theme folder without index") << Files{{"icons/zemnoindex/48x48/apps/zem-x.png", ""}}
+                                                << "zemnoindex" << "";
+    QTest::newRow("folder with ../ steps")
+        << with("Directories=../../outside/48x48/apps\n\n[../../outside/48x48/apps]\nSize=48\nType=Fixed\n")
+        << "zemdl" << "";
+
+    // 2147483647 * 2 is no int: a folder whose size cannot be scaled is
+    // farther from any size than one of 100 pixels.
+    const Files huge{
+        {"icons/zemtest/index.theme", "[Icon Theme]\nName=Huge\nDirectories=huge/apps,100x100/apps\n\n"
+                                      "[huge/apps]\nSize=2147483647\nScale=2\nType=Fixed\n\n"
+                                      "[100x100/apps]\nSize=100\nType=Fixed\n"},
+        {"icons/zemtest/huge/apps/zem-x.png", ""},
+        {"icons/zemtest/100x100/apps/zem-x.png", ""},
+    };
+    QTest::newRow("size too large to scale") << huge << "zemtest" << "icons/zemtest/100x100/apps/zem-x.png";
+}
+
+void TestThemeIcons::themeLimits()
+{
+    QFETCH(Files, files);
+    QFETCH(QString, theme);
+    QFETCH(QString, expected);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    for (auto it = files.cbegin(); it != files.cend(); ++it)
+        QVERIFY(writeFile(dir.filePath(it.key()), it.value()));
+    ZemThemeIcons lookup(theme, {dir.filePath(QStringLiteral("icons"))});
+    const ZemIconFiles found = lookup.find(QStringLiteral("zem-x"));
+    const ZemIconFile *file = found.fileForSize(48);
+    QCOMPARE(file ? QDir(dir.path()).relativeFilePath(file->path) : QString(), expected);
 }
 
 void TestThemeIcons::adwaita_data()
