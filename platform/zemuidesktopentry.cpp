@@ -1,75 +1,12 @@
 #include "zemuidesktopentry.h"
 
+#include "commandline.h"
+
 namespace {
 
 const QChar Quote(QLatin1Char('"'));
 
-// How QProcess::startDetached(QString) reads a run of n double quotes: every
-// three in a row give one literal quote, and a single one left over opens or
-// closes a quoted section; two left over do nothing at all.
-bool runToggles(int n)
-{
-    return n % 3 == 1;
-}
-
-int trailingQuotes(const QString &text)
-{
-    int n = 0;
-    for (int i = text.size() - 1; i >= 0 && text.at(i) == Quote; --i)
-        ++n;
-    return n;
-}
-
-int leadingQuotes(const QString &text)
-{
-    int n = 0;
-    while (n < text.size() && text.at(n) == Quote)
-        ++n;
-    return n;
-}
-
-// Appends `text` to `result`.  Two runs of quotes that meet are read as one
-// run, which changes their meaning when one of them is a "" that does
-// nothing: """ would become a literal quote.  Such a "" is dropped first;
-// the line means the same without it.
-void appendText(QString &result, const QString &text)
-{
-    const int before = trailingQuotes(result) % 3;
-    int skip = 0;
-    if (before != 0) {
-        const int after = leadingQuotes(text) % 3;
-        if (after != 0 && before + after >= 3) {
-            if (before == 2)
-                result.chop(2);
-            if (after == 2)
-                skip = 2;
-        }
-    }
-    result += QStringView(text).mid(skip);
-}
-
-bool hasBlankOrQuote(const QString &value)
-{
-    for (const QChar c : value) {
-        if (c.isSpace() || c == Quote)
-            return true;
-    }
-    return false;
-}
-
-// One value as it is put in.  Inside a quoted section blanks are already
-// kept, so only the quotes need escaping; outside one, a value with blanks or
-// quotes is enclosed in quotes of its own.
-QString quotedValue(const QString &value, bool inQuote)
-{
-    QString escaped = value;
-    escaped.replace(Quote, QLatin1String("\"\"\""));
-    if (inQuote || !hasBlankOrQuote(value))
-        return escaped;
-    return Quote + escaped + Quote;
-}
-
-// Several values, each quoted as above, joined by the separator.
+// Several values, each quoted as one, joined by the separator.
 QString quotedValues(const QStringList &values, bool inQuote, QChar separator)
 {
     QString result;
@@ -78,43 +15,9 @@ QString quotedValues(const QStringList &values, bool inQuote, QChar separator)
             continue;
         if (!result.isEmpty())
             result += separator;
-        result += quotedValue(value, inQuote);
+        result += CommandLine::quoted(value, inQuote);
     }
     return result;
-}
-
-// The escapes of a string value of a desktop file: \s \n \t \r and \\.
-// Any other backslash is kept, for the quoting rules to read.
-QString decodeStringEscapes(const QString &value)
-{
-    if (!value.contains(QLatin1Char('\\')))
-        return value;
-    QString result;
-    result.reserve(value.size());
-    const int size = value.size();
-    for (int i = 0; i < size; ++i) {
-        const QChar c = value.at(i);
-        if (c != QLatin1Char('\\') || i + 1 >= size) {
-            result += c;
-            continue;
-        }
-        switch (value.at(i + 1).unicode()) {
-        case 's': result += QLatin1Char(' '); break;
-        case 'n': result += QLatin1Char('\n'); break;
-        case 't': result += QLatin1Char('\t'); break;
-        case 'r': result += QLatin1Char('\r'); break;
-        case '\\': result += QLatin1Char('\\'); break;
-        default: result += c; continue;
-        }
-        ++i;
-    }
-    return result;
-}
-
-// The characters a backslash escapes inside a quoted argument of Exec.
-bool isQuotedEscape(QChar c)
-{
-    return c == Quote || c == QLatin1Char('`') || c == QLatin1Char('$') || c == QLatin1Char('\\');
 }
 
 } // namespace
@@ -144,10 +47,7 @@ QString ZemUIDesktopEntry::expandExecFormatString(const QString &line,
     Q_UNUSED(miniIcon)
 
     const QChar sep = QLatin1Char(separator);
-    // The line as its desktop file means it: the string escapes first, then
-    // those of quoted arguments below, where \" stands for a quote of the
-    // argument and the splitting's own word for one is three quotes.
-    const QString exec = decodeStringEscapes(line);
+    const QString exec = CommandLine::fromExec(line);
     QString result;
     result.reserve(exec.size());
     // Whether QProcess is inside a quoted section at this point of the line.
@@ -159,21 +59,12 @@ QString ZemUIDesktopEntry::expandExecFormatString(const QString &line,
     while (i < size) {
         const QChar c = exec.at(i);
 
-        if (c == QLatin1Char('\\') && inQuote && i + 1 < size && isQuotedEscape(exec.at(i + 1))) {
-            if (exec.at(i + 1) == Quote)
-                appendText(result, QString(3, Quote));
-            else
-                result += exec.at(i + 1);
-            i += 2;
-            continue;
-        }
-
         if (c == Quote) {
             int n = 0;
             while (i + n < size && exec.at(i + n) == Quote)
                 ++n;
-            appendText(result, QString(n, Quote));
-            if (runToggles(n))
+            CommandLine::append(result, QString(n, Quote));
+            if (CommandLine::runToggles(n))
                 inQuote = !inQuote;
             i += n;
             continue;
@@ -192,26 +83,26 @@ QString ZemUIDesktopEntry::expandExecFormatString(const QString &line,
             insert = QStringLiteral("%");
             break;
         case 'f':
-            insert = quotedValue(file, inQuote);
+            insert = CommandLine::quoted(file, inQuote);
             break;
         case 'F':
             insert = quotedValues(files, inQuote, sep);
             break;
         case 'u':
-            insert = quotedValue(url.isEmpty() ? file : url, inQuote);
+            insert = CommandLine::quoted(url.isEmpty() ? file : url, inQuote);
             break;
         case 'U':
             insert = quotedValues(urls.isEmpty() ? files : urls, inQuote, sep);
             break;
         case 'i':
             if (!icon.isEmpty())
-                insert = QLatin1String("--icon") + sep + quotedValue(icon, inQuote);
+                insert = QLatin1String("--icon") + sep + CommandLine::quoted(icon, inQuote);
             break;
         case 'c':
-            insert = quotedValue(name, inQuote);
+            insert = CommandLine::quoted(name, inQuote);
             break;
         case 'k':
-            insert = quotedValue(location, inQuote);
+            insert = CommandLine::quoted(location, inQuote);
             break;
         case 'd':
         case 'D':
@@ -227,7 +118,7 @@ QString ZemUIDesktopEntry::expandExecFormatString(const QString &line,
             ++i;
             continue;
         }
-        appendText(result, insert);
+        CommandLine::append(result, insert);
         i += 2;
     }
     return result;

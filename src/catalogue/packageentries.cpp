@@ -1,5 +1,6 @@
 #include "packageentries.h"
 
+#include "commandline.h"
 #include "entryrules.h"
 #include "fdio.h"
 #include "inparallel.h"
@@ -43,8 +44,7 @@ bool isPackageName(const QString &name)
 QString quotedForScript(QString text)
 {
     text.replace(QLatin1Char('\''), QLatin1String("'\\''"));
-    text.replace(QLatin1Char('"'), QLatin1String("\"\"\""));
-    return text;
+    return CommandLine::quoted(text, true);
 }
 
 // Makes `text` one argument of the command line: QProcess::startDetached

@@ -3,6 +3,7 @@
 #include "accessiblelist.h"
 #include "appentry.h"
 #include "entryrules.h"
+#include "launcher.h"
 #include "listbackground.h"
 #include "packagedescription.h"
 #include "packageentries.h"
@@ -10,115 +11,18 @@
 #include "singleclickstyle.h"
 #include "zemdpi.h"
 #include "zemicon.h"
-#include "zemuidesktopentry.h"
 
 #include <QDir>
 #include <QEvent>
-#include <QFile>
 #include <QGuiApplication>
 #include <QHelpEvent>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QProcess>
 #include <QScreen>
-#include <QStandardPaths>
 #include <QStyleOptionViewItem>
 #include <QStyledItemDelegate>
 #include <QTextLayout>
-
-#include <cerrno>
-#include <sys/stat.h>
-#include <unistd.h>
-
-namespace {
-
-const QChar Quote(QLatin1Char('"'));
-
-// Appends `text` to the command line `line`.  QProcess reads a run of
-// quotes as one: every three give a literal quote, one left over opens or
-// closes a quoted section, two do nothing.  Where two runs meet and would
-// make a literal quote of what was not one, the "" that does nothing is
-// dropped; the line means the same without it.
-void appendToLine(QString &line, const QString &text)
-{
-    int before = 0;
-    while (before < line.size() && line.at(line.size() - 1 - before) == Quote)
-        ++before;
-    int after = 0;
-    while (after < text.size() && text.at(after) == Quote)
-        ++after;
-    int skip = 0;
-    if (before % 3 != 0 && after % 3 != 0 && before % 3 + after % 3 >= 3) {
-        if (before % 3 == 2)
-            line.chop(2);
-        if (after % 3 == 2)
-            skip = 2;
-    }
-    line += QStringView(text).mid(skip);
-}
-
-// `command` with every tilde replaced by `home`, put in so that it stays
-// part of the argument it stands in: inside a quoted section only its
-// quotes are written as three, outside one a home with blanks or quotes is
-// quoted as a whole ("/home/John Smith" would be two arguments otherwise).
-QString withHome(const QString &command, const QString &home)
-{
-    QString escaped = home;
-    escaped.replace(Quote, QLatin1String("\"\"\""));
-    bool needsQuotes = escaped != home;
-    for (const QChar c : home)
-        needsQuotes = needsQuotes || c.isSpace();
-    const QString quoted = needsQuotes ? Quote + escaped + Quote : escaped;
-
-    QString result;
-    bool inQuote = false;
-    for (int i = 0; i < command.size();) {
-        int n = 0;
-        while (i + n < command.size() && command.at(i + n) == Quote)
-            ++n;
-        if (n > 0) {
-            appendToLine(result, QString(n, Quote));
-            inQuote = inQuote != (n % 3 == 1);
-            i += n;
-        } else if (command.at(i) == QLatin1Char('~')) {
-            appendToLine(result, inQuote ? escaped : quoted);
-            ++i;
-        } else {
-            result += command.at(i++);
-        }
-    }
-    return result;
-}
-
-// Why the program of a command that did not start cannot be run: what the
-// system says of the file that starting it would run.  The toolkit's
-// detached start gives no reason of its own.
-QString whyNotStarted(const QString &program)
-{
-    if (program.isEmpty())
-        return ApplicationListWidget::tr("The entry has no command.");
-    QString path = program;
-    if (!program.contains(QLatin1Char('/')))
-        path = QStandardPaths::findExecutable(program);
-    int error = ENOENT;
-    if (!path.isEmpty()) {
-        const QByteArray name = QFile::encodeName(path);
-        struct stat st;
-        if (::stat(name.constData(), &st) != 0)
-            error = errno;
-        else if (S_ISDIR(st.st_mode))
-            error = EACCES;
-        else if (::access(name.constData(), X_OK) != 0)
-            error = errno;
-        else
-            return program; // the system had another reason, not known here
-    }
-    return ApplicationListWidget::tr("%1: %2", "program: the reason the system gave")
-        .arg(program, qt_error_string(error));
-}
-
-} // namespace
 
 ApplicationListWidget::ApplicationListWidget(QWidget *parent)
     : QListWidget(parent)
@@ -299,25 +203,11 @@ void ApplicationListWidget::slotItemActivated(QListWidgetItem *item)
 
 void ApplicationListWidget::runCommand(QString command)
 {
-    if (command.contains(QLatin1Char('%'))) {
-        command = ZemUIDesktopEntry::expandExecFormatString(command,
-                                                            QString(), QString(), QString(), QString(),
-                                                            QString(), QString(), QString(), QString(),
-                                                            QStringList(), QStringList(), QStringList(),
-                                                            QStringList(), QString(), ' ');
-    }
-    if (command.contains(QLatin1Char('~')))
-        command = withHome(command, QDir::homePath());
-
-    // The single-string form splits the line itself: blanks separate the
-    // arguments, double quotes group them.
-QT_WARNING_PUSH
-QT_WARNING_DISABLE_DEPRECATED
-    const bool started = QProcess::startDetached(command);
-QT_WARNING_POP
-    if (!started) {
+    command = Launcher::commandLine(command, QDir::homePath());
+    QString reason;
+    if (!Launcher::startDetached(command, &reason)) {
         QMessageBox box(QMessageBox::Critical, tr("Error"), tr("Unable to start program"), QMessageBox::Ok, this);
-        box.setInformativeText(whyNotStarted(QProcess::splitCommand(command).value(0)));
+        box.setInformativeText(reason);
         box.exec();
     }
 }
