@@ -1,7 +1,8 @@
 // Field-code expansion followed by the launch path's argument splitting,
-// without starting anything: ZemUIDesktopEntry::expandExecFormatString with
-// a generated command line and generated values, then QProcess::splitCommand
-// (what QProcess::startDetached(QString) does with the line).
+// without starting anything: a generated Exec value decoded as the launch
+// decodes it (CommandLine::fromExec), ZemUIDesktopEntry::expandExecFormatString
+// with generated values, then QProcess::splitCommand (what
+// QProcess::startDetached(QString) does with the line).
 //
 // The expansion promises that putting the values in is the same as putting
 // them into the split arguments: a code that stands outside quotes becomes
@@ -11,16 +12,17 @@
 // leaves nothing (no empty argument), and the rest of the line means what it
 // meant.  The check builds that expectation with QProcess's own splitting:
 // every code of the line is replaced by a marker character, the marked line
-// is expanded with nothing to put in (which decodes its backslash escapes
-// and leaves the markers as they are) and split, and the markers are
-// replaced in the split arguments.  Also: a line without "%" or backslash
-// comes back unchanged, and the deprecated codes' values are never used.
+// is expanded with nothing to put in (which leaves the markers as they are)
+// and split, and the markers are replaced in the split arguments.  Also: a
+// line without "%" comes back unchanged, and the deprecated codes' values
+// are never used.
 //
 // Separators other than a blank are generated too, except the double quote,
 // which no caller passes and which would open a quoted section of its own.
 
 #include "fuzzcheck.h"
 
+#include "commandline.h"
 #include "zemuidesktopentry.h"
 
 #include <QProcess>
@@ -141,7 +143,7 @@ bool expectedArguments(const QString &exec, const Values &v, QStringList *expect
         }
     }
 
-    // The line as it means itself: "%%" made one, escapes decoded.
+    // The line as it means itself: "%%" made one.
     const QString line = ZemUIDesktopEntry::expandExecFormatString(
         marked, QString(), QString(), QString(), QString(), QString(), QString(), QString(), QString(),
         QStringList(), QStringList(), QStringList(), QStringList(), QString(), ' ');
@@ -225,7 +227,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         if (c != '"')
             v.separator = QLatin1Char(c);
     }
-    const QString exec = generatedText(input, fromAlphabet, 256);
+    const QString exec = CommandLine::fromExec(generatedText(input, fromAlphabet, 256));
     QString deprecated;
     QStringList deprecatedList;
     if (!launchPath) {
@@ -253,7 +255,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
                                + " files " + quoteList(v.files) + " urls " + quoteList(v.urls);
 
     FUZZ_CHECK(expanded == withoutDeprecated, context);
-    if (!exec.contains(QLatin1Char('%')) && !exec.contains(QLatin1Char('\\')))
+    if (!exec.contains(QLatin1Char('%')))
         FUZZ_CHECK(expanded == exec, context);
 
     QStringList expected;

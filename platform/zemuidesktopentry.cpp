@@ -47,7 +47,7 @@ QString ZemUIDesktopEntry::expandExecFormatString(const QString &line,
     Q_UNUSED(miniIcon)
 
     const QChar sep = QLatin1Char(separator);
-    const QString exec = CommandLine::fromExec(line);
+    const QString &exec = line;
     QString result;
     result.reserve(exec.size());
     // Whether QProcess is inside a quoted section at this point of the line.

@@ -20,9 +20,7 @@ public:
     // them are one literal quote): outside quotes a value with blanks or
     // quotes is enclosed, inside quotes only its own quotes are tripled, and
     // a "" of the line that would merge with one of them is dropped.  The
-    // line's backslash escapes are decoded as its desktop file means them:
-    // those of every string value (\s \n \t \r \\), then, inside quotes,
-    // \" \` \$ \\; any other backslash stays, and values are not decoded.
+    // line comes with its backslash escapes decoded; values are not decoded.
     // tests/platform/tst_execexpansion.cpp has a row for each rule.
     static QString expandExecFormatString(const QString &exec,
                                           const QString &file,

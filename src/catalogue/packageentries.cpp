@@ -36,23 +36,21 @@ bool isPackageName(const QString &name)
 
 // Makes `text` safe to stand inside one of the script's single-quoted words.
 // For the shell an apostrophe closes the word, so it becomes '\'' (close,
-// escaped apostrophe, reopen).  Before the shell sees the script,
-// QProcess::startDetached splits the command line, where the script is one
-// double-quoted argument: there three double quotes in a row stand for one
-// literal double quote.  A backslash, $ or ` means nothing to either inside
-// single quotes.
+// escaped apostrophe, reopen).  Before the shell sees the script, the
+// launch reads the command line as an Exec value, where the script is one
+// double-quoted argument.  A $ or ` means nothing to the shell inside single
+// quotes.
 QString quotedForScript(QString text)
 {
     text.replace(QLatin1Char('\''), QLatin1String("'\\''"));
-    return CommandLine::quoted(text, true);
+    return CommandLine::quotedInExec(text);
 }
 
-// Makes `text` one argument of the command line: QProcess::startDetached
-// splits it at blanks outside double quotes, where three double quotes in a
-// row stand for one literal double quote.
-QString quotedForCommandLine(QString text)
+// Makes `text` one double-quoted argument of the command line, which the
+// launch reads as an Exec value.
+QString quotedForCommandLine(const QString &text)
 {
-    return QLatin1Char('"') + text.replace(QLatin1Char('"'), QLatin1String("\"\"\"")) + QLatin1Char('"');
+    return QLatin1Char('"') + CommandLine::quotedInExec(text) + QLatin1Char('"');
 }
 
 // Opens a terminal titled for `package` that reconfigures it as root showing

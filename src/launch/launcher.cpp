@@ -51,7 +51,7 @@ QString whyNotStarted(const QString &program)
 
 QString Launcher::commandLine(const QString &exec, const QString &home)
 {
-    QString line = exec;
+    QString line = CommandLine::fromExec(exec);
     if (line.contains(QLatin1Char('%'))) {
         line = ZemUIDesktopEntry::expandExecFormatString(line, QString(), QString(), QString(), QString(),
                                                          QString(), QString(), QString(), QString(),

@@ -1,3 +1,4 @@
+#include "launcher.h"
 #include "localekeys.h"
 #include "packageentries.h"
 #include "fixtures.h"
@@ -201,6 +202,9 @@ void PackageEntriesTest::commandRunsInShell_data()
     QTest::newRow("line breaks and operators")
         << "P" << "line one\nline two; exit 3 &&" << "%1 | cat > out & ok" << "fi; then %1 || exit 4"
         << "busy\n; exit 5 ||" << "%1\n-e sh" << QString();
+    QTest::newRow("escapes and field codes")
+        << "P" << "50%f %% \\s \\\" \\$ end" << "%1 %u%c%k" << "%1 \\" << "%f busy \\s" << "%1 \\$ %c"
+        << QString();
     QTest::newRow("place markers") << "P" << "%3 %2 100%" << "%1 done, %2 left" << "%1 %4 %5 failed"
                                    << "%1 %6 busy" << "%6 %1 %5" << QString();
 
@@ -291,7 +295,8 @@ void PackageEntriesTest::commandRunsInShell()
         QCOMPARE(entries.size(), 2);
         QCOMPARE(entries.last(), groupEntry(packages));
 
-        const QStringList args = QProcess::splitCommand(entries.first().value("Exec").toString());
+        const QString line = Launcher::commandLine(entries.first().value("Exec").toString(), QDir::homePath());
+        const QStringList args = QProcess::splitCommand(line);
         QCOMPARE(args.size(), 7);
         QCOMPARE(args.mid(0, 2), QStringList({"zem-term", "-T"}));
         QCOMPARE(args.at(2), title.arg("tzdata"));

@@ -227,29 +227,14 @@ void TestExecExpansion::oneValueRoundTrip()
     QCOMPARE(split(command), expected);
 }
 
-// The backslash escapes of an Exec value, written here as they stand in the
-// desktop file: the arguments are the ones the file means.
+// The line comes with its escapes decoded, and nothing put in is decoded.
 void TestExecExpansion::escapes_data()
 {
     QTest::addColumn<QString>("exec");
     QTest::addColumn<QStringList>("arguments");
 
-    QTest::newRow("quote in a quoted argument") << R"(sh -c "echo a\"b" next %f)"
-                                                << QStringList{"sh", "-c", "echo a\"b", "next"};
-    QTest::newRow("dollar and backquote") << R"(sh -c "echo \$HOME \`id\`" %f)"
-                                          << QStringList{"sh", "-c", "echo $HOME `id`"};
-    QTest::newRow("backslash, four in the file") << R"(prog "a\\\\b" %f)" << QStringList{"prog", "a\\b"};
-    QTest::newRow("escaped backslash before a dollar") << R"(prog "a\\$b" %f)" << QStringList{"prog", "a$b"};
-    QTest::newRow("only a quote") << R"(prog "\"" %f)" << QStringList{"prog", "\""};
-    QTest::newRow("quote, then a quoted code") << R"(prog "\"%f\"" x)" << QStringList{"prog", "\"\"", "x"};
-    QTest::newRow("\\s in quotes") << R"(prog "a\sb" %f)" << QStringList{"prog", "a b"};
-    QTest::newRow("\\s outside quotes separates") << R"(prog a\sb %f)" << QStringList{"prog", "a", "b"};
-    QTest::newRow("\\t \\n \\r in quotes") << R"(prog "1\t2\n3\r4" %f)"
-                                            << QStringList{"prog", "1\t2\n3\r4"};
-    QTest::newRow("\\\\ outside quotes") << R"(prog a\\b %f)" << QStringList{"prog", "a\\b"};
-    QTest::newRow("other escapes kept") << R"(prog a\xb "c\qd" %f)" << QStringList{"prog", "a\\xb", "c\\qd"};
-    QTest::newRow("backslash at the end") << R"(prog %f a\)" << QStringList{"prog", "a\\"};
     QTest::newRow("a value is not decoded") << R"(prog %c)" << QStringList{"prog", "a\\sb\\\""};
+    QTest::newRow("the line is not decoded again") << R"(prog "a\\b" %f)" << QStringList{"prog", "a\\\\b"};
 }
 
 void TestExecExpansion::escapes()
