@@ -11,6 +11,8 @@
 
 #include <QIcon>
 
+#include <cstdio>
+
 int main(int argc, char **argv)
 {
     // Icons and images drawn with the screen's own pixels when it is scaled.
@@ -25,7 +27,9 @@ int main(int argc, char **argv)
     QtSingleApplication app(argc, argv, true);
     displayGuard.release();
     if (app.isRunning()) {
-        app.sendMessage(QStringLiteral("raise"), 5000);
+        // Otherwise a hung first instance looks like one that came forward.
+        if (!app.sendMessage(QStringLiteral("raise"), 5000))
+            std::fputs("zempanel: the running instance did not answer within 5 seconds\n", stderr);
         return 1;
     }
     startupWork.applicationReady();

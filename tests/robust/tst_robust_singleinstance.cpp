@@ -90,6 +90,8 @@ private Q_SLOTS:
 
     void manyStartsAtOnce();
     void killedPrimaryIsReplaced();
+    void unansweredStartSaysSo_data();
+    void unansweredStartSaysSo();
     void attacksDoNotStallThePrimary_data();
     void attacksDoNotStallThePrimary();
     void otherUserCannotConnect_data();
@@ -268,6 +270,44 @@ void RobustSingleInstance::killedPrimaryIsReplaced()
     QVERIFY(later->exited(1, 6000));
     QVERIFY(m_display.key(window, QStringLiteral("Escape")));
     QVERIFY(next->exited(0, 5000));
+}
+
+void RobustSingleInstance::unansweredStartSaysSo_data()
+{
+    QTest::addColumn<bool>("stopped"); // the first instance stopped with SIGSTOP
+    QTest::newRow("first instance answers") << false;
+    QTest::newRow("first instance stopped") << true;
+}
+
+// A later start of the real program exits 1 either way; one whose message
+// got no answer says so in one line, and one that was answered says nothing.
+void RobustSingleInstance::unansweredStartSaysSo()
+{
+    QFETCH(bool, stopped);
+    Run first(m_env);
+    first.start(QStringLiteral(ZEMPANEL_BINARY), {});
+    const QString pid = QString::number(first.process.processId());
+    QDeadlineTimer deadline(10000);
+    while ((lockPidIn(m_runtimeDir) != pid || socketsIn(m_runtimeDir).isEmpty()) && !deadline.hasExpired())
+        QThread::msleep(10);
+    QVERIFY2(!deadline.hasExpired(), first.process.readAllStandardError().constData());
+    if (stopped)
+        QCOMPARE(::kill(pid_t(first.process.processId()), SIGSTOP), 0);
+    auto resume = qScopeGuard([&] { ::kill(pid_t(first.process.processId()), SIGCONT); });
+
+    Run later(m_env);
+    later.start(QStringLiteral(ZEMPANEL_BINARY), {});
+    QVERIFY(later.exited(1, 10000));
+    const QByteArray said = later.process.readAllStandardError();
+    qInfo("%s: exit 1 after %lld ms, %s", stopped ? "stopped" : "answering", later.clock.elapsed(),
+          said.isEmpty() ? "nothing on stderr" : said.trimmed().constData());
+    if (stopped) {
+        QCOMPARE(said.count('\n'), 1);
+        QVERIFY2(said.startsWith("zempanel: "), said.constData());
+        QVERIFY(later.clock.elapsed() >= 5000);
+    } else {
+        QCOMPARE(said, QByteArray());
+    }
 }
 
 void RobustSingleInstance::attacksDoNotStallThePrimary_data()
