@@ -1,5 +1,6 @@
 #include "zeminit.h"
 
+#include "ownfolder.h"
 #include "zemchooseicontheme.h"
 
 #include <QCoreApplication>
@@ -12,37 +13,8 @@
 #include <QLocale>
 #include <QTranslator>
 
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace {
-
-// Whether `dir` and every folder above it can be changed by nobody but root
-// and the user: each owned by one of them, and not writable by group or
-// others unless sticky (as /tmp is, where nobody can replace what is ours).
-// A catalogue holds every text the program shows, the help window's links
-// among them, and the toolkit's reader of it trusts what it reads.
-bool trustedDir(const QString &dir)
-{
-    const QString canonical = QFileInfo(dir).canonicalFilePath();
-    if (canonical.isEmpty())
-        return false;
-    const uid_t uid = ::geteuid();
-    QString path = canonical;
-    for (bool first = true;; first = false) {
-        struct stat st;
-        if (::stat(QFile::encodeName(path).constData(), &st) != 0 || !S_ISDIR(st.st_mode))
-            return false;
-        if (st.st_uid != 0 && st.st_uid != uid)
-            return false;
-        const bool othersWrite = (st.st_mode & (S_IWGRP | S_IWOTH)) != 0;
-        if (othersWrite && (first || !(st.st_mode & S_ISVTX)))
-            return false;
-        if (path == QLatin1String("/"))
-            return true;
-        path = QFileInfo(path).path();
-    }
-}
 
 // Loads the catalogue `name`_<language>.qm for `locale` from the first of
 // `dirs` that has one and installs it; the translator belongs to the
@@ -51,7 +23,7 @@ bool installTranslator(const QLocale &locale, const QString &name, const QString
 {
     QCoreApplication *app = QCoreApplication::instance();
     for (const QString &dir : dirs) {
-        if (dir.isEmpty() || !trustedDir(dir))
+        if (dir.isEmpty() || !OwnFolder::isTrusted(dir))
             continue;
         auto *translator = new QTranslator(app);
         if (translator->load(locale, name, QStringLiteral("_"), dir)) {

@@ -1,5 +1,7 @@
 #include "zemicondiskcache.h"
 
+#include "ownfolder.h"
+
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
@@ -60,28 +62,6 @@ bool isEntryName(const char *name)
 {
     const size_t n = std::strlen(name);
     return n == 64 && std::all_of(name, name + n, [](char c) { return std::isxdigit(uchar(c)); });
-}
-
-// Opens `name` in the folder `dirFd` as a folder of the user's that nobody
-// else may write to, making it (0700) when `create` is set.  With `closed`,
-// it must be closed to others as well; a folder of the user's that others
-// could only read (one an earlier version made 0755) is closed, since
-// nobody else could have put anything there.  Returns the open folder or -1.
-int openOwnFolder(int dirFd, const char *name, bool create, bool closed)
-{
-    if (create && ::mkdirat(dirFd, name, 0700) != 0 && errno != EEXIST)
-        return -1;
-    const int fd = ::openat(dirFd, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-    if (fd < 0)
-        return -1;
-    struct stat st;
-    if (::fstat(fd, &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != ::geteuid() || (st.st_mode & 022) != 0
-        || (closed && (st.st_mode & 077) != 0 && ::fchmod(fd, st.st_mode & 0700) != 0)
-        || (st.st_mode & 0700) != 0700) {
-        ::close(fd);
-        return -1;
-    }
-    return fd;
 }
 
 // The entry `name` in the folder, read whole when it is a regular file of
@@ -152,7 +132,8 @@ int ZemIconDiskCache::folder(bool create) const
             ::close(fd);
             return -1;
         }
-        const int next = openOwnFolder(fd, names[i].constData(), create, i == names.size() - 1);
+        const int next = OwnFolder::open(fd, names[i].constData(), create,
+                                         i == names.size() - 1 ? OwnFolder::OwnerOnly : OwnFolder::OthersMayRead);
         ::close(fd);
         fd = next;
     }

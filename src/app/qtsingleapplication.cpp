@@ -1,6 +1,8 @@
 #include "qtsingleapplication.h"
 
 #include "fdio.h"
+#include "ownfolder.h"
+#include "singleinstanceframe.h"
 
 #include <QCryptographicHash>
 #include <QDeadlineTimer>
@@ -8,12 +10,12 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QList>
+#include <QPointer>
 #include <QSocketNotifier>
 #include <QSysInfo>
 #include <QThread>
 #include <QTimer>
 #include <QWidget>
-#include <QtEndian>
 
 #include <cerrno>
 #include <climits>
@@ -28,51 +30,17 @@
 #include <unistd.h>
 
 // The primary listens on a Unix stream socket in the private folder.  A
-// message is a frame (readSingleInstanceFrame): the payload's length (32
-// bits, big-endian), then the payload, the UTF-8 text and the sender's launch
-// context; the primary answers a whole frame with one acknowledgement byte and
-// closes the connection.  It never blocks on a client: it reads what has
-// arrived, drops a frame longer than MaxMessageSize and a connection open
-// longer than ConnectionTimeoutMs, and keeps at most MaxConnections (a new
-// one pushes out the oldest).
+// message is a frame (singleinstanceframe.h); the primary answers a whole
+// frame with one acknowledgement byte and closes the connection.  It never
+// blocks on a client: it reads what has arrived, drops an invalid frame and a
+// connection open longer than ConnectionTimeoutMs, and keeps at most
+// MaxConnections (a new one pushes out the oldest).
 namespace {
 
-constexpr int MaxMessageSize = 64 * 1024;
-constexpr int HeaderSize = 4;
 constexpr int ConnectionTimeoutMs = 2000;
 constexpr int MaxConnections = 32;
 constexpr int ConnectRetryMs = 50;
 constexpr char AckByte = '\x06';
-
-// Accepts `path` as the user's private folder, creating it when missing: a
-// real directory (not a symbolic link) owned by us that nobody else may enter.
-bool makePrivateDir(const QString &path)
-{
-    const QByteArray native = QFile::encodeName(path);
-    if (::mkdir(native.constData(), 0700) != 0 && errno != EEXIST)
-        return false;
-    struct stat st;
-    if (::lstat(native.constData(), &st) != 0)
-        return false;
-    if (!S_ISDIR(st.st_mode) || st.st_uid != ::geteuid() || (st.st_mode & 077) != 0)
-        return false;
-    // Only the owner bits can be short here (a strict umask, or a folder the
-    // user narrowed); nobody else could have entered it, so mend them.
-    if ((st.st_mode & 0700) != 0700 && ::chmod(native.constData(), 0700) != 0)
-        return false;
-    return true;
-}
-
-bool isUsableRuntimeDir(const QString &path)
-{
-    if (!QDir::isAbsolutePath(path))
-        return false;
-    struct stat st;
-    if (::stat(QFile::encodeName(path).constData(), &st) != 0)
-        return false;
-    return S_ISDIR(st.st_mode) && st.st_uid == ::geteuid() && (st.st_mode & 077) == 0
-        && (st.st_mode & 0700) == 0700;
-}
 
 bool peerIsCurrentUser(int fd)
 {
@@ -200,13 +168,13 @@ void releaseLock(const QByteArray &path, int fd)
 QString singleInstanceRuntimeDir(const QString &xdgRuntimeDir, const QString &tmpRoot,
                                  const QString &homeDir)
 {
-    if (isUsableRuntimeDir(xdgRuntimeDir))
+    if (OwnFolder::isPrivate(xdgRuntimeDir))
         return QDir::cleanPath(xdgRuntimeDir);
 
     if (QDir::isAbsolutePath(tmpRoot)) {
         const QString dir = QDir::cleanPath(
             tmpRoot + QStringLiteral("/zempanel-") + QString::number(::geteuid()));
-        if (makePrivateDir(dir))
+        if (OwnFolder::make(dir))
             return dir;
     }
 
@@ -214,7 +182,7 @@ QString singleInstanceRuntimeDir(const QString &xdgRuntimeDir, const QString &tm
         const QString cache = QDir::cleanPath(homeDir + QStringLiteral("/.cache"));
         ::mkdir(QFile::encodeName(cache).constData(), 0700); // may exist already
         const QString dir = cache + QStringLiteral("/zempanel-runtime");
-        if (makePrivateDir(dir))
+        if (OwnFolder::make(dir))
             return dir;
     }
     return QString();
@@ -321,7 +289,7 @@ void QtSingleApplication::Private::readMessage(QtSingleApplication *q, Connectio
 
     emit q->messageReceived(frame.message);
     if (activateOnMessage)
-        q->activateWindow(frame.context);
+        frame.context.activate(window);
 }
 
 void QtSingleApplication::Private::drop(Connection *connection)
@@ -461,57 +429,4 @@ void QtSingleApplication::setActivationWindow(QWidget *window, bool activateOnMe
 {
     d->window = window;
     d->activateOnMessage = activateOnMessage;
-}
-
-QWidget *QtSingleApplication::activationWindow() const
-{
-    return d->window;
-}
-
-void QtSingleApplication::activateWindow()
-{
-    activateWindow(LaunchContext());
-}
-
-void QtSingleApplication::activateWindow(const LaunchContext &context)
-{
-    context.activate(d->window);
-}
-
-SingleInstanceFrame readSingleInstanceFrame(const QByteArray &received)
-{
-    SingleInstanceFrame frame;
-    if (received.size() < HeaderSize) {
-        frame.missing = HeaderSize - received.size();
-        return frame;
-    }
-    const quint32 length = qFromBigEndian<quint32>(received.constData());
-    if (length > quint32(MaxMessageSize) || received.size() > HeaderSize + qint64(length)) {
-        frame.status = SingleInstanceFrame::Invalid;
-        return frame;
-    }
-    frame.missing = HeaderSize + qint64(length) - received.size();
-    if (frame.missing > 0)
-        return frame;
-
-    frame.status = SingleInstanceFrame::Complete;
-    const QByteArray payload = received.mid(HeaderSize);
-    const int end = payload.indexOf('\0');
-    frame.message = QString::fromUtf8(payload.left(end < 0 ? payload.size() : end));
-    if (end >= 0)
-        frame.context = LaunchContext::decode(payload.mid(end + 1));
-    return frame;
-}
-
-QByteArray singleInstanceFrame(const QString &message, const LaunchContext &context)
-{
-    QByteArray payload = message.toUtf8();
-    const QByteArray extra = context.encode();
-    if (!extra.isEmpty())
-        payload += '\0' + extra;
-    if (payload.size() > MaxMessageSize)
-        return QByteArray();
-    QByteArray frame(HeaderSize, '\0');
-    qToBigEndian<quint32>(quint32(payload.size()), frame.data());
-    return frame + payload;
 }

@@ -1,9 +1,6 @@
 #pragma once
 
-#include "launchcontext.h"
-
 #include <QApplication>
-#include <QPointer>
 
 // A QApplication that runs at most once per user and program.
 //
@@ -36,18 +33,10 @@ public:
     // The identifier shared by every start of this program by this user.
     QString id() const;
 
-    // The window to un-minimise, raise and activate on every message when
+    // The window to un-minimise, raise and activate, as the start that sent
+    // the message asks (LaunchContext::activate), on every message when
     // `activateOnMessage` is true.
     void setActivationWindow(QWidget *window, bool activateOnMessage = true);
-    QWidget *activationWindow() const;
-
-public Q_SLOTS:
-    void activateWindow();
-
-public:
-    // As activateWindow(), with what the start that sent the message was
-    // launched with.
-    void activateWindow(const LaunchContext &context);
 
 Q_SIGNALS:
     void messageReceived(const QString &message);
@@ -61,28 +50,8 @@ private:
 // current user can reach; empty when there is none.  In order of preference:
 // `xdgRuntimeDir` when it is an absolute path to a directory of the user's
 // without group or other permissions; else `tmpRoot`/zempanel-<uid>; else
-// `homeDir`/.cache/zempanel-runtime.  The last two are created with mode 0700
-// when missing and are used only when they are real directories (no symbolic
-// links) owned by the user with no group or other permissions.  The
-// application passes $XDG_RUNTIME_DIR, "/tmp" and the home folder.
+// `homeDir`/.cache/zempanel-runtime.  The last two are made and used as
+// OwnFolder::make() has it.  The application passes $XDG_RUNTIME_DIR, "/tmp"
+// and the home folder.
 QString singleInstanceRuntimeDir(const QString &xdgRuntimeDir, const QString &tmpRoot,
                                  const QString &homeDir);
-
-// What the primary makes of the bytes a client has sent so far.  A frame is
-// the length of its payload as a 32-bit big-endian number, then the payload:
-// the message in UTF-8, then, when the sender has one, a NUL and its launch
-// context (LaunchContext::encode).  A primary that knows nothing of the
-// context takes the whole payload for the message, and one that does takes a
-// payload without a NUL for a message without context.
-struct SingleInstanceFrame
-{
-    enum Status { Incomplete, Complete, Invalid };
-    Status status = Incomplete;
-    qint64 missing = 0;            // bytes still to read while incomplete
-    QString message;
-    LaunchContext context;
-};
-SingleInstanceFrame readSingleInstanceFrame(const QByteArray &received);
-
-// The frame that carries `message` and `context`; empty when it is too long.
-QByteArray singleInstanceFrame(const QString &message, const LaunchContext &context);

@@ -1,4 +1,5 @@
 #include "qtsingleapplication.h"
+#include "singleinstanceframe.h"
 #include "testprocess.h"
 
 #include <QDeadlineTimer>
@@ -132,6 +133,7 @@ void TestSingleApplication::runtimeDir_data()
     QTest::newRow("runtime dir is a file") << "file" << "missing" << "missing" << "tmp";
     QTest::newRow("tmp folder existing") << "unset" << "private" << "missing" << "tmp";
     QTest::newRow("tmp folder owner bits narrowed") << "unset" << "narrow" << "missing" << "tmp";
+    QTest::newRow("tmp folder readable by others") << "unset" << "readable" << "missing" << "tmp";
     QTest::newRow("tmp folder open to others") << "unset" << "open" << "missing" << "home";
     QTest::newRow("tmp folder is a symlink") << "unset" << "symlink" << "missing" << "home";
     QTest::newRow("tmp folder is a file") << "unset" << "file" << "missing" << "home";
@@ -164,6 +166,8 @@ void TestSingleApplication::runtimeDir()
             return makeDir(path, 0777);
         if (kind == QLatin1String("narrow"))
             return makeDir(path, 0500);
+        if (kind == QLatin1String("readable"))
+            return makeDir(path, 0755);
         if (kind == QLatin1String("file")) {
             QFile file(path);
             return file.open(QIODevice::WriteOnly);

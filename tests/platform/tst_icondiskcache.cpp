@@ -187,13 +187,14 @@ void TestIconDiskCache::damaged()
 
 // A cache folder that is not the user's own, or that others may write to,
 // is neither read nor written; one that others may only read (as earlier
-// versions made it) is closed to them.
+// versions made it) is closed to them, and short owner bits are mended.
 void TestIconDiskCache::folders_data()
 {
     QTest::addColumn<QString>("change");
     QTest::addColumn<bool>("used");
     QTest::newRow("as made") << "" << true;
     QTest::newRow("readable by others") << "chmod 0755" << true;
+    QTest::newRow("owner bits narrowed") << "chmod 0500" << true;
     QTest::newRow("writable by others") << "chmod 0777" << false;
     QTest::newRow("writable by the group") << "chmod 0770" << false;
     QTest::newRow("folder above writable by others") << "chmod-parent 0777" << false;
