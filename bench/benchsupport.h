@@ -94,6 +94,7 @@ int run(int argc, char **argv, R &&registerAll, C &&cleanUp)
                                            QStandardPaths::LocateDirectory);
     QIcon::setThemeSearchPaths(iconPaths);
     // As the program starts: the same icon theme, the same translations.
+    QCoreApplication::setApplicationName(QStringLiteral("zempanel"));
     zemInit("1.1.4", "Control center");
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))

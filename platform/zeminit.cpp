@@ -44,8 +44,8 @@ void zemInit(const char *version, const char *title)
     // be followed by the untranslated one.
     Q_UNUSED(title)
 
+    // The desktop's name; the program's is its own (QCoreApplication's).
     QCoreApplication::setOrganizationName(QStringLiteral("zem"));
-    QCoreApplication::setApplicationName(QStringLiteral("zempanel"));
     QCoreApplication::setApplicationVersion(QString::fromUtf8(version ? version : ""));
 
     if (!QCoreApplication::instance())
@@ -59,10 +59,12 @@ void zemInit(const char *version, const char *title)
     // binary first, so that an unpacked package finds its own.  The build
     // tree's only for a binary that runs from the build tree (and only when
     // the build was made with it), so that an installed one never looks there.
+    const QString name = QCoreApplication::applicationName();
+    const QString own = QLatin1Char('/') + name + QLatin1String("/translations");
     const QString binaryDir = QCoreApplication::applicationDirPath();
-    QStringList dirs{QDir::cleanPath(binaryDir + QLatin1String("/../share/zempanel/translations"))};
-#ifdef ZEM_TRANSLATIONS_DIR
-    dirs << QStringLiteral(ZEM_TRANSLATIONS_DIR);
+    QStringList dirs{QDir::cleanPath(binaryDir + QLatin1String("/../share") + own)};
+#ifdef ZEM_DATA_DIR
+    dirs << QStringLiteral(ZEM_DATA_DIR) + own;
 #endif
 #ifdef ZEM_BUILD_TREE
     const QString buildTree = QFileInfo(QStringLiteral(ZEM_BUILD_TREE)).canonicalFilePath();
@@ -71,7 +73,7 @@ void zemInit(const char *version, const char *title)
         dirs << buildTree + QLatin1String("/translations");
 #endif
     dirs.removeDuplicates();
-    installTranslator(locale, QStringLiteral("zempanel"), dirs);
+    installTranslator(locale, name, dirs);
     // Qt takes the window's direction from this text; the program's own
     // catalogue carries it so that a right-to-left language mirrors the
     // window even without Qt's translations installed.

@@ -17,6 +17,8 @@ int main(int argc, char **argv)
 {
     // Icons and images drawn with the screen's own pixels when it is scaled.
     QCoreApplication::setAttribute(Qt::AA_UseHighDpiPixmaps);
+    // Names the settings file and the translations (zeminit.h).
+    QCoreApplication::setApplicationName(QStringLiteral("zempanel"));
     // The environment and the settings files are looked at before any
     // thread starts: xdgfolders.h, unreadablesettings.h.
     ignoreRelativeXdgFolders();

@@ -45,6 +45,7 @@ private slots:
     void initTestCase();
     void cleanupTestCase();
     void setsUpApplication();
+    void keepsTheProgramsName();
     void catalogueFolder_data();
     void catalogueFolder();
     void buildTreeOnlyFromIt();
@@ -117,6 +118,17 @@ void TestZemInit::setsUpApplication()
     QCOMPARE(QCoreApplication::translate("ZemTest", "Control center"), QStringLiteral("Kontrollzentrum"));
     // The translator belongs to the application.
     QVERIFY(!qApp->findChildren<QTranslator *>().isEmpty());
+}
+
+// The program names itself; the platform keeps that name and files the
+// settings under it.
+void TestZemInit::keepsTheProgramsName()
+{
+    QCoreApplication::setApplicationName(QStringLiteral("zemsample"));
+    auto restore = qScopeGuard([] { QCoreApplication::setApplicationName(QStringLiteral("zempanel")); });
+    zemInit("9.8.7", "Control center");
+    QCOMPARE(QCoreApplication::applicationName(), QStringLiteral("zemsample"));
+    QCOMPARE(QSettings().fileName(), configHome->filePath(QStringLiteral("zem/zemsample.conf")));
 }
 
 // Translators are installed anew for each case: the old ones go first.
@@ -203,6 +215,7 @@ int main(int argc, char **argv)
 {
     if (argc == 4 && qstrcmp(argv[1], "--translate") == 0) {
         QCoreApplication app(argc, argv);
+        QCoreApplication::setApplicationName(QStringLiteral("zempanel"));
         zemInit("9.8.7", "Control center");
         std::printf("%s\n", QCoreApplication::translate(argv[2], argv[3]).toUtf8().constData());
         return 0;
@@ -217,6 +230,8 @@ int main(int argc, char **argv)
     qunsetenv("LANGUAGE");
 
     QApplication app(argc, argv);
+    // As the program names itself.
+    QCoreApplication::setApplicationName(QStringLiteral("zempanel"));
     TestZemInit test;
     QTEST_SET_MAIN_SOURCE_PATH
     return QTest::qExec(&test, argc, argv);

@@ -18,6 +18,7 @@
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("zempanel"));
     zemInit("1.1.4", "Control center");
     const QStringList folders = QCoreApplication::arguments().mid(1);
     QTextStream out(stdout);

@@ -196,6 +196,7 @@ private:
 
 void RobustSettings::initTestCase()
 {
+    QCoreApplication::setApplicationName(QStringLiteral("zempanel"));
     zemInit("1.1.4", "Control center");
     m_tmp = std::make_unique<QTemporaryDir>();
     QVERIFY(m_tmp->isValid());
