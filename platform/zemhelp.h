@@ -10,8 +10,9 @@ QWidget *zemHelpLookForWidget();
 // Opens the help window for `widget` (which may be null).  A second call
 // raises the window already open instead of opening another.
 //
-// The help window is a dialog that is not modal, with the texts in the
-// translation context "ZemHelp".  It belongs to the window of `widget` (is
+// The help window is a dialog that is not modal.  It shows the rich text
+// that the window of `widget` holds in its property "helpText", with that
+// text's <title> as its own title.  It belongs to the window of `widget` (is
 // transient to it and goes away with it); with a null widget it is a window
 // of its own.  Called for another window while open, the same help window
 // moves to that one.  It is deleted when closed (Esc or its Close button)

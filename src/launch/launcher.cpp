@@ -16,10 +16,10 @@
 namespace {
 
 // The texts are the entry list's, where the user sees them.
-QString tr(const char *text, const char *comment = nullptr)
+struct Texts
 {
-    return QCoreApplication::translate("ApplicationListWidget", text, comment);
-}
+    Q_DECLARE_TR_FUNCTIONS(ApplicationListWidget)
+};
 
 // Why `program` cannot be run: what the system says of the file that
 // starting it would run.  The toolkit's detached start gives no reason of
@@ -27,7 +27,7 @@ QString tr(const char *text, const char *comment = nullptr)
 QString whyNotStarted(const QString &program)
 {
     if (program.isEmpty())
-        return tr("The entry has no command.");
+        return Texts::tr("The entry has no command.");
     QString path = program;
     if (!program.contains(QLatin1Char('/')))
         path = QStandardPaths::findExecutable(program);
@@ -44,7 +44,7 @@ QString whyNotStarted(const QString &program)
         else
             return program; // the system had another reason, not known here
     }
-    return tr("%1: %2", "program: the reason the system gave").arg(program, qt_error_string(error));
+    return Texts::tr("%1: %2", "program: the reason the system gave").arg(program, qt_error_string(error));
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "applicationlistwidget.h"
 #include "categorylistwidget.h"
+#include "helptext.h"
 #include "logowidget.h"
 #include "standardiconstyle.h"
 #include "storedstate.h"
@@ -149,6 +150,8 @@ void MainWindow::setEntries(const AppEntryList &entries)
 
 void MainWindow::help()
 {
+    // Made now, for the language and direction the window has now.
+    setProperty("helpText", helpText());
     zemHelpShow(zemHelpLookForWidget());
 }
 

@@ -37,25 +37,16 @@ class TestHelp : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase();
     void cleanup();
     void withoutWidget();
+    void showsTheWindowsOwnHelp();
     void secondCallRaisesTheSameWindow();
     void belongsToTheWindowAskedFor();
     void askedForFromTheHelpWindowItself();
     void closedHelpOpensAgain();
     void lookForWidget();
     void doesNotKeepTheProgramRunning();
-    void direction_data();
-    void direction();
 };
-
-void TestHelp::initTestCase()
-{
-    // As the program's start-up sets them; the help names the settings file.
-    QCoreApplication::setOrganizationName(QStringLiteral("zem"));
-    QCoreApplication::setApplicationName(QStringLiteral("zempanel"));
-}
 
 void TestHelp::cleanup()
 {
@@ -73,14 +64,19 @@ void TestHelp::withoutWidget()
     QWidget *help = windows.first();
     QVERIFY(!help->parentWidget());
     QVERIFY(!help->isModal());
-    QVERIFY(!help->windowTitle().isEmpty());
+}
 
-    // It tells what the program is for and how it is used.
-    const QString text = helpText(help);
-    for (const char *needle : {"categor", "filter", "click", "Packages", "root password", "sudo", "F1", "Esc",
-                               "Tab", "Ctrl+F", "Return", "zem/zempanel.conf", "/usr/share/applications", "Look and feel"}) {
-        QVERIFY2(text.contains(QLatin1String(needle), Qt::CaseInsensitive), needle);
-    }
+// What the help says is the window's program's, title and all.
+void TestHelp::showsTheWindowsOwnHelp()
+{
+    QWidget main;
+    main.setProperty("helpText", QStringLiteral("<html><head><title>Sample help</title></head>"
+                                                "<body><p>How <b>this</b> works.</p></body></html>"));
+    main.show();
+    zemHelpShow(&main);
+    QCOMPARE(helpWindows().size(), 1);
+    QCOMPARE(helpText(helpWindows().first()), QStringLiteral("How this works."));
+    QCOMPARE(helpWindows().first()->windowTitle(), QStringLiteral("Sample help"));
 }
 
 void TestHelp::secondCallRaisesTheSameWindow()
@@ -187,40 +183,6 @@ void TestHelp::doesNotKeepTheProgramRunning()
     QVERIFY(!helpWindows().first()->testAttribute(Qt::WA_QuitOnClose));
 }
 
-
-void TestHelp::direction_data()
-{
-    QTest::addColumn<bool>("rightToLeft");
-
-    QTest::newRow("left to right") << false;
-    QTest::newRow("right to left") << true;
-}
-
-// The keys stand at the start of their lines, on the left or on the right,
-// and the paths are kept apart from the text around them.
-void TestHelp::direction()
-{
-    QFETCH(bool, rightToLeft);
-    QApplication::setLayoutDirection(rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
-    auto restore = qScopeGuard([] { QApplication::setLayoutDirection(Qt::LeftToRight); });
-    zemHelpShow(nullptr);
-    QCOMPARE(helpWindows().size(), 1);
-    auto *browser = helpWindows().first()->findChild<QTextBrowser *>();
-    QTextDocument *document = browser->document();
-
-    auto left = [document](const QString &text) {
-        const QTextBlock block = document->find(text).block();
-        return block.isValid() ? document->documentLayout()->blockBoundingRect(block).left() : -1.0;
-    };
-    const qreal key = left(QStringLiteral("F1")), text = left(QStringLiteral("Shows this help."));
-    QVERIFY(key >= 0 && text >= 0);
-    QVERIFY2(rightToLeft ? key > text : key < text, qPrintable(QStringLiteral("%1 %2").arg(key).arg(text)));
-
-    const QString plain = document->toPlainText();
-    const QChar mark(0x200e);
-    QVERIFY(plain.contains(mark + QStringLiteral("/usr/share/applications") + mark));
-    QVERIFY(plain.contains(QRegularExpression(QStringLiteral("\\x{200e}[^\\x{200e}]*zem/zempanel.conf\\x{200e}"))));
-}
 
 QTEST_MAIN(TestHelp)
 #include "tst_help.moc"
