@@ -246,18 +246,19 @@ def debian_rows(t, starts, runs, sessions):
         t.section("Start-up at the debian workload, XDG_CURRENT_DESKTOP=%s, %d interleaved runs "
                   "each (floor: bare Qt window in the same session)" % (session, runs),
                   "debian, " + session)
+        x = starts.get("xfce-" + session) if i == 0 else None
         t.row("first painted window", median(z, "paint_ms"), median(f, "paint_ms"), BUDGET_PAINT)
+        if x is not None:
+            t.row("first painted window, floor: xfce4-settings-manager", median(z, "paint_ms"),
+                  median(x, "paint_ms"), BUDGET_PAINT_XFCE)
+        elif i == 0:
+            t.note("first painted window vs xfce4-settings-manager", "not installed")
         t.row("peak memory", median(z, "rss_MiB"), median(f, "rss_MiB"), unit="MiB")
-        if i == 0:
-            x = starts.get("xfce-" + session)
-            if x is None:
-                t.note("first painted window vs xfce4-settings-manager", "not installed")
-                t.note("peak memory vs xfce4-settings-manager", "not installed")
-            else:
-                t.row("first painted window, floor: xfce4-settings-manager",
-                      median(z, "paint_ms"), median(x, "paint_ms"), BUDGET_PAINT_XFCE)
-                t.row("peak memory, floor: xfce4-settings-manager", median(z, "rss_MiB"),
-                      median(x, "rss_MiB"), BUDGET_MEMORY_XFCE, unit="MiB")
+        if x is not None:
+            t.row("peak memory, floor: xfce4-settings-manager", median(z, "rss_MiB"),
+                  median(x, "rss_MiB"), BUDGET_MEMORY_XFCE, unit="MiB")
+        elif i == 0:
+            t.note("peak memory vs xfce4-settings-manager", "not installed")
         t.row("first window mapped", median(z, "map_ms"), median(f, "map_ms"))
         t.row("CPU time until stopped", median(z, "cpu_ms"), median(f, "cpu_ms"))
 
