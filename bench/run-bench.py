@@ -3,8 +3,9 @@
 
 What `make bench` runs, once the Release build is there:
 
-  1. the two workloads, generated once with scripts/gen-catalogue into
-     BUILD/cat-desktop and BUILD/cat-large (left alone when already there);
+  1. the three workloads, generated once with scripts/gen-catalogue into
+     BUILD/cat-desktop, BUILD/cat-large and BUILD/cat-debian (left alone when
+     already there);
   2. the benchmark programs BUILD/bench/bench_catalogue and BUILD/bench/bench_ui,
      each figure the median of --reps repetitions;
   3. the start-up comparison with bench/startup-time at the desktop
@@ -16,7 +17,12 @@ What `make bench` runs, once the Release build is there:
      and the floor without OpenGL from cold (the page cache dropped before each
      measured run), --cold-runs rounds; then zempanel at the large workload,
      --runs runs on their own;
-  4. the table: each figure's median, its floor and the ratio to it, the budget and
+  4. at the debian workload (a Debian 12 machine's catalogue with GNOME's,
+     Plasma's and Xfce's settings), before the rounds above: zempanel and the
+     floor in each session given with --debian-session (XDG_CURRENT_DESKTOP;
+     default XFCE and GNOME), xfce4-settings-manager in the first, when
+     installed, interleaved the same way, --runs rounds;
+  5. the table: each figure's median, its floor and the ratio to it, the budget and
      whether it is met.  The raw figures go to BUILD/bench-results.json.
 
 Exit status 0 when every budget is met, 1 when one is missed, 2 when something
@@ -40,6 +46,7 @@ ROOT = os.path.dirname(HERE)
 WORKLOADS = {
     "desktop": ["--preset", "desktop"],
     "large": ["--preset", "large"],
+    "debian": ["--preset", "debian"],
 }
 GENERATOR = os.path.join(ROOT, "scripts", "gen-catalogue")
 STARTUP_TIME = os.path.join(HERE, "startup-time")
@@ -51,6 +58,11 @@ BUDGET_PAINT_XFCE = 0.5  # first painted window / Xfce's settings manager's
 BUDGET_MEMORY = 0.6     # peak memory / the floor's
 BUDGET_KEYSTROKE = 16.0  # ms, one keystroke's whole chain at the large workload
 BUDGET_READ = 2.0       # catalogue read / reading every file once, large workload
+BUDGET_MEMORY_XFCE = 1.0  # peak memory / Xfce's settings manager's, debian workload
+# The sessions of the debian workload's rounds (XDG_CURRENT_DESKTOP); Xfce's
+# settings manager runs in the first.  Each session has its own floor: the
+# desktop decides which platform theme Qt loads, and with it the floor's cost.
+DEBIAN_SESSIONS = ["XFCE", "GNOME"]
 
 
 def log(text):
@@ -193,6 +205,64 @@ def startup(build, workloads_dir, runs, cold_runs, compare):
     return results
 
 
+def startup_debian(build, workloads_dir, runs, sessions):
+    """Interleaved rounds at the debian workload: zempanel and the floor in each
+    session, Xfce's settings manager in the first, one run of each in turn."""
+    if os.geteuid() != 0:
+        log("start-up at the debian workload skipped: binding the workload needs root")
+        return None
+    catalogue = os.path.join(workloads_dir, "cat-debian")
+    starts = []
+    for session in sessions:
+        env = ["--env", "XDG_CURRENT_DESKTOP=" + session]
+        starts.append(("zempanel-" + session, env, [os.path.join(build, "zempanel")]))
+        starts.append(("floor-" + session, env, [os.path.join(build, "bench", "qtfloor")]))
+    xfce = shutil.which("xfce4-settings-manager")
+    if xfce:
+        starts.append(("xfce-" + sessions[0], ["--env", "XDG_CURRENT_DESKTOP=" + sessions[0]],
+                       [xfce]))
+    results = {label: [] for label, _, _ in starts}
+    with tempfile.TemporaryDirectory(prefix="run-bench.") as tmp:
+        for round_ in range(runs):
+            log("start-up round %d of %d (debian workload)" % (round_ + 1, runs))
+            shift = round_ % len(starts)
+            for label, extra, command in starts[shift:] + starts[:shift]:
+                out = os.path.join(tmp, label + ".jsonl")
+                cmd = [STARTUP_TIME, "--runs", "1", "--warmup", "1", "--catalogue", catalogue,
+                       "--label", label, "--json", out] + extra + ["--"] + command
+                done = subprocess.run(cmd, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
+                if done.returncode != 0:
+                    sys.stderr.write(done.stderr.decode("utf-8", "replace")[-3000:])
+                    raise SystemExit("run-bench: startup-time failed for %s" % label)
+                with open(out) as f:
+                    last = [json.loads(line) for line in f if line.strip()][-1]
+                results[label] += [r for r in last["results"] if not r.get("warmup") and r.get("ok")]
+    return results
+
+
+def debian_rows(t, starts, runs, sessions):
+    for i, session in enumerate(sessions):
+        z, f = starts["zempanel-" + session], starts["floor-" + session]
+        t.section("Start-up at the debian workload, XDG_CURRENT_DESKTOP=%s, %d interleaved runs "
+                  "each (floor: bare Qt window in the same session)" % (session, runs),
+                  "debian, " + session)
+        x = starts.get("xfce-" + session) if i == 0 else None
+        t.row("first painted window", median(z, "paint_ms"), median(f, "paint_ms"), BUDGET_PAINT)
+        if x is not None:
+            t.row("first painted window, floor: xfce4-settings-manager", median(z, "paint_ms"),
+                  median(x, "paint_ms"), BUDGET_PAINT_XFCE)
+        elif i == 0:
+            t.note("first painted window vs xfce4-settings-manager", "not installed")
+        t.row("peak memory", median(z, "rss_MiB"), median(f, "rss_MiB"), unit="MiB")
+        if x is not None:
+            t.row("peak memory, floor: xfce4-settings-manager", median(z, "rss_MiB"),
+                  median(x, "rss_MiB"), BUDGET_MEMORY_XFCE, unit="MiB")
+        elif i == 0:
+            t.note("peak memory vs xfce4-settings-manager", "not installed")
+        t.row("first window mapped", median(z, "map_ms"), median(f, "map_ms"))
+        t.row("CPU time until stopped", median(z, "cpu_ms"), median(f, "cpu_ms"))
+
+
 def median(rs, key):
     vals = [r[key] for r in rs if key in r]
     return statistics.median(vals) if vals else None
@@ -261,6 +331,10 @@ def main():
     p.add_argument("--cold-runs", type=int, default=21,
                    help="start-up rounds with the page cache dropped (default 21)")
     p.add_argument("--no-startup", action="store_true", help="leave out the start-up comparison")
+    p.add_argument("--debian-session", action="append", metavar="DESKTOP",
+                   help="XDG_CURRENT_DESKTOP of the debian workload's rounds (repeatable; "
+                        "default: %s; Xfce's settings manager runs in the first)"
+                        % " and ".join(DEBIAN_SESSIONS))
     p.add_argument("--startup-only", action="store_true", help="leave out the benchmarks")
     p.add_argument("--nice", type=int, default=-10,
                    help="nice value of everything measured, when run as root (default -10)")
@@ -294,6 +368,9 @@ def main():
                                     workloads_dir, a.reps, max(a.min_time, 0.2), []))
         bench.update(run_benchmarks(os.path.join(build, "bench", "bench_ui"), workloads_dir,
                                     a.reps, a.min_time, []))
+    sessions = a.debian_session or DEBIAN_SESSIONS
+    # Before the other rounds, which end with the large workload's heavy starts.
+    debian = None if a.no_startup else startup_debian(build, workloads_dir, a.runs, sessions)
     starts = None if a.no_startup else startup(build, workloads_dir, a.runs, a.cold_runs, compare)
 
     t = Table()
@@ -344,6 +421,9 @@ def main():
             c = starts[label + "-cold"]
             t.row("%s: first painted" % label, median(c, "paint_ms"), median(f, "paint_ms"))
 
+    if debian is not None:
+        debian_rows(t, debian, a.runs, sessions)
+
     if bench:
         for w in ("desktop", "large"):
             floor = bench.get("read_every_file_once/" + w)
@@ -381,7 +461,8 @@ def main():
             t.row("keystroke chain and repaint, worst typed prefix", max(vals) if vals else None)
 
     t.print()
-    results = {"benchmarks": bench, "startup": starts, "missed": t.missed}
+    results = {"benchmarks": bench, "startup": starts, "startup_debian": debian,
+               "missed": t.missed}
     with open(os.path.join(build, "bench-results.json"), "w") as f:
         json.dump(results, f, indent=1)
     if t.missed:
