@@ -29,8 +29,9 @@ PlasmaModules::PlasmaModules(const QStringList &pluginFolders, const QStringList
             // metaData() reads the plugin's metadata section from the file;
             // the library is not loaded, so none of its code runs.
             const QPluginLoader plugin(dir.filePath(name));
-            m_moduleCategory.insert(module, plugin.metaData().value(QLatin1String("MetaData")).toObject()
-                                                .value(parentKey).toString());
+            const QJsonObject metaData = plugin.metaData().value(QLatin1String("MetaData")).toObject();
+            m_metaData.insert(module, metaData);
+            m_moduleCategory.insert(module, metaData.value(parentKey).toString());
         }
     }
     for (const QString &folder : categoryFolders) {
@@ -71,6 +72,26 @@ bool PlasmaModules::isModuleEntry(const AppEntry &entry)
 QString PlasmaModules::moduleOf(const AppEntry &entry)
 {
     return QProcess::splitCommand(entry.value(QStringLiteral("Exec")).toString()).value(1);
+}
+
+AppEntry PlasmaModules::texts(const QString &module, const LocaleKeys &locale) const
+{
+    AppEntry texts;
+    const QJsonObject metaData = m_metaData.value(module);
+    const QJsonObject plugin = metaData.value(QLatin1String("KPlugin")).toObject();
+    QStringList suffixes{QString()};
+    for (const QString &suffix : locale.suffixes())
+        suffixes.append(QLatin1Char('[') + suffix + QLatin1Char(']'));
+    for (const QString &suffix : qAsConst(suffixes)) {
+        const QString description = plugin.value(QLatin1String("Description") + suffix).toString();
+        if (!description.isEmpty())
+            texts.insert(QLatin1String("Comment") + suffix, description);
+        // A list of the metadata's own, with "," between the items.
+        const QString keywords = metaData.value(QLatin1String("X-KDE-Keywords") + suffix).toString();
+        if (!keywords.isEmpty())
+            texts.insert(QLatin1String("Keywords") + suffix, QString(keywords).replace(QLatin1Char(','), QLatin1Char(';')));
+    }
+    return texts;
 }
 
 QStringList PlasmaModules::categories(const QString &module) const

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "appentry.h"
+#include "localekeys.h"
 
 #include <QHash>
+#include <QJsonObject>
 #include <QString>
 #include <QStringList>
 
@@ -39,7 +41,13 @@ public:
     // none for a module that System Settings files nowhere.
     QStringList categories(const QString &module) const;
 
+    // What the module says about itself, which its alias's desktop file
+    // does not: its metadata's description as "Comment" and its keywords as
+    // "Keywords", plain and in the localized forms that `locale` reads.
+    AppEntry texts(const QString &module, const LocaleKeys &locale) const;
+
 private:
+    QHash<QString, QJsonObject> m_metaData;
     QHash<QString, QString> m_moduleCategory;
     QHash<QString, QString> m_parentCategory;
 };

@@ -287,6 +287,14 @@ void SettingsTools::collect(const AppEntryList &entries)
         const Category category = categoryOf(entry);
         AppEntry tool = entry;
         tool.insert(EntryRules::groupKey(), groupName(category));
+        // A Plasma module's description and keywords are in its metadata.
+        if (m_plasma && PlasmaModules::isModuleEntry(entry)) {
+            const AppEntry texts = plasmaModules().texts(PlasmaModules::moduleOf(entry), m_locale);
+            for (auto it = texts.cbegin(); it != texts.cend(); ++it) {
+                if (!tool.contains(it.key()))
+                    tool.insert(it.key(), it.value());
+            }
+        }
         m_tools[category].append(tool);
     }
 

@@ -39,6 +39,22 @@ public:
     }
 };
 
+// System Settings' category files: input-devices below hardware,
+// regionalsettings below personalization.
+bool writePlasmaCategories(const QString &folder)
+{
+    const QByteArray head = "[Desktop Entry]\nType=Service\nName=A category\n";
+    return writeFile(folder + "/settings-hardware.desktop", head + "X-KDE-System-Settings-Category=hardware\n")
+        && writeFile(folder + "/settings-hardware-input.desktop",
+                     head + "X-KDE-System-Settings-Category=input-devices\n"
+                            "X-KDE-System-Settings-Parent-Category=hardware\n")
+        && writeFile(folder + "/settings-personalization-regionalsettings.desktop",
+                     head + "X-KDE-System-Settings-Category=regionalsettings\n"
+                            "X-KDE-System-Settings-Parent-Category=personalization\n")
+        && writeFile(folder + "/settings-personalization.desktop",
+                     head + "X-KDE-System-Settings-Category=personalization\n");
+}
+
 } // namespace
 
 class SettingsToolsTest : public QObject
@@ -56,6 +72,7 @@ private slots:
     void allInOne();
     void plasmaModules_data();
     void plasmaModules();
+    void plasmaModuleTexts();
     void order_data();
     void order();
     void entries();
@@ -322,17 +339,7 @@ void SettingsToolsTest::plasmaModules()
 
     QTemporaryDir categories;
     QVERIFY(categories.isValid());
-    const QByteArray head = "[Desktop Entry]\nType=Service\nName=A category\n";
-    QVERIFY(writeFile(categories.filePath("settings-hardware.desktop"),
-                      head + "X-KDE-System-Settings-Category=hardware\n"));
-    QVERIFY(writeFile(categories.filePath("settings-hardware-input.desktop"),
-                      head + "X-KDE-System-Settings-Category=input-devices\n"
-                             "X-KDE-System-Settings-Parent-Category=hardware\n"));
-    QVERIFY(writeFile(categories.filePath("settings-personalization-regionalsettings.desktop"),
-                      head + "X-KDE-System-Settings-Category=regionalsettings\n"
-                             "X-KDE-System-Settings-Parent-Category=personalization\n"));
-    QVERIFY(writeFile(categories.filePath("settings-personalization.desktop"),
-                      head + "X-KDE-System-Settings-Category=personalization\n"));
+    QVERIFY(writePlasmaCategories(categories.path()));
 
     // As kcm_*.desktop: no category, hidden from menus, an alias.
     const AppEntry module{{"Type", "Application"}, {"NoDisplay", "true"}, {"X-KDE-AliasFor", "systemsettings"},
@@ -351,6 +358,35 @@ void SettingsToolsTest::plasmaModules()
     QFile maps("/proc/self/maps");
     QVERIFY(maps.open(QIODevice::ReadOnly));
     QVERIFY(!maps.readAll().contains("kcm_zem_"));
+}
+
+// A module's description and keywords come from its metadata, in the
+// locale's forms; what the alias says itself is kept.
+void SettingsToolsTest::plasmaModuleTexts()
+{
+    QTemporaryDir categories;
+    QVERIFY(categories.isValid());
+    QVERIFY(writePlasmaCategories(categories.path()));
+    const AppEntry module{{"Type", "Application"}, {"NoDisplay", "true"}, {"X-KDE-AliasFor", "systemsettings"},
+                          {"Exec", "systemsettings kcm_zem_pointer"}, {"Name", "Pointer"}};
+    AppEntry described = module;
+    described.insert("Comment", "Its own words");
+    described.insert("Name", "Pointer 2");
+
+    SettingsTools tools({"KDE"});
+    tools.setLocale("de_AT.UTF-8");
+    tools.setPlasmaModules(PlasmaModules({QStringLiteral(ZEM_PLASMA_MODULES)}, {categories.path()}));
+    tools.collect({module, described});
+    const AppEntryList entries = tools.entries();
+    QCOMPARE(entries.size(), 3);
+    const AppEntry tool = entries.at(1);
+    QCOMPARE(tool.value("Comment").toString(), "Pointer speed and buttons");
+    QCOMPARE(tool.value("Comment[de]").toString(), "Zeigergeschwindigkeit und Tasten");
+    QCOMPARE(tool.value("Keywords").toString(), "mouse;touchpad;double click");
+    QCOMPARE(tool.value("Keywords[de]").toString(), "Maus;Tastfeld");
+    QVERIFY(!tool.contains("Comment[fr]"));
+    QCOMPARE(entries.at(2).value("Comment").toString(), "Its own words");
+    QCOMPARE(entries.at(2).value("Keywords").toString(), "mouse;touchpad;double click");
 }
 
 void SettingsToolsTest::order_data()
