@@ -2,6 +2,7 @@
 
 #include "appentry.h"
 #include "localekeys.h"
+#include "searchrules.h"
 
 #include <QString>
 #include <QStringList>
@@ -32,15 +33,29 @@ public:
     };
 
     CatalogueView() = default;
-    // Leaves out the tools that are this program or not installed.
-    CatalogueView(const AppEntryList &entries, const LocaleKeys &locale);
+    // Leaves out the tools that are this program or not installed.  A
+    // package entry's description is read from the dpkg database `status`.
+    CatalogueView(const AppEntryList &entries, const LocaleKeys &locale,
+                  const QString &status = QStringLiteral("/var/lib/dpkg/status"));
 
     const QVector<Category> &categories() const { return m_categories; }
     const QVector<Tool> &tools() const { return m_tools; }
     const LocaleKeys &locale() const { return m_locale; }
 
+    // What the filter searches, one text for each category and each tool
+    // in the order above.  Made when first asked for, so that the start
+    // folds and reads nothing for it.
+    const QVector<SearchRules::SearchText> &categoryTexts() const;
+    const QVector<SearchRules::SearchText> &toolTexts() const;
+
 private:
+    void makeTexts() const;
+
     LocaleKeys m_locale{QString()};
+    QString m_status;
+    mutable bool m_textsMade = false;
+    mutable QVector<SearchRules::SearchText> m_categoryTexts;
+    mutable QVector<SearchRules::SearchText> m_toolTexts;
     QVector<Category> m_categories;
     QVector<Tool> m_tools;
 };

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QFile>
+#include <QSet>
 
 namespace {
 
@@ -22,27 +23,35 @@ QByteArray fieldOf(const QByteArray &stanza, const QByteArray &field)
 
 } // namespace
 
-QString packageDescription(const QString &package, const QString &status)
+QHash<QString, QString> packageDescriptions(const QStringList &packages, const QString &status)
 {
+    QHash<QString, QString> found;
+    if (packages.isEmpty())
+        return found;
     QFile file(status);
     if (!file.open(QIODevice::ReadOnly))
-        return QString();
-    // Paragraphs are separated by an empty line; each one is searched with
-    // a line break before its first field.
-    const QByteArray text = '\n' + file.readAll();
-    const int colon = package.indexOf(QLatin1Char(':'));
-    const QByteArray name = package.left(colon).toUtf8();
-    const QByteArray architecture = colon < 0 ? QByteArray() : package.mid(colon + 1).toUtf8();
-    const QByteArray key = "\nPackage: " + name + '\n';
+        return found;
+    QSet<QByteArray> wanted;
+    for (const QString &package : packages)
+        wanted.insert(package.toUtf8());
 
-    for (int at = text.indexOf(key); at >= 0; at = text.indexOf(key, at + 1)) {
-        int end = text.indexOf("\n\n", at + 1);
+    // One pass over the paragraphs, which are separated by an empty line;
+    // each one is searched with a line break before its first field.
+    const QByteArray text = '\n' + file.readAll();
+    for (int begin = 0; begin < text.size();) {
+        int end = text.indexOf("\n\n", begin);
         if (end < 0)
             end = text.size();
-        int begin = text.lastIndexOf("\n\n", at);
-        begin = begin < 0 ? 0 : begin + 1;
-        const QByteArray stanza = text.mid(begin, end - begin + 1);
-        if (!architecture.isEmpty() && fieldOf(stanza, "Architecture") != architecture)
+        // Not copied: only looked at while `text` is there.
+        const QByteArray stanza = QByteArray::fromRawData(text.constData() + begin, qMin(end + 1, text.size()) - begin);
+        begin = end + 1;
+        const QByteArray name = fieldOf(stanza, "Package");
+        if (name.isEmpty())
+            continue;
+        const QByteArray qualified = name + ':' + fieldOf(stanza, "Architecture");
+        const bool plain = wanted.contains(name) && !found.contains(QString::fromUtf8(name));
+        const bool ofArchitecture = wanted.contains(qualified) && !found.contains(QString::fromUtf8(qualified));
+        if (!plain && !ofArchitecture)
             continue;
         // "install ok installed", "install ok unpacked", ...: the last word
         // says whether the package's files are there.
@@ -50,8 +59,17 @@ QString packageDescription(const QString &package, const QString &status)
         if (state.isEmpty() || state == "not-installed" || state == "config-files")
             continue;
         const QByteArray description = fieldOf(stanza, "Description");
-        if (!description.isNull())
-            return QString::fromUtf8(description);
+        if (description.isNull())
+            continue;
+        if (plain)
+            found.insert(QString::fromUtf8(name), QString::fromUtf8(description));
+        if (ofArchitecture)
+            found.insert(QString::fromUtf8(qualified), QString::fromUtf8(description));
     }
-    return QString();
+    return found;
+}
+
+QString packageDescription(const QString &package, const QString &status)
+{
+    return packageDescriptions({package}, status).value(package);
 }
