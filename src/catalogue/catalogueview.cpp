@@ -28,40 +28,54 @@ CatalogueView::CatalogueView(const AppEntryList &entries, const LocaleKeys &loca
 
 const QVector<SearchRules::SearchText> &CatalogueView::categoryTexts() const
 {
-    makeTexts();
-    return m_categoryTexts;
+    return texts().categories;
 }
 
 const QVector<SearchRules::SearchText> &CatalogueView::toolTexts() const
 {
-    makeTexts();
-    return m_toolTexts;
+    return texts().tools;
 }
 
-void CatalogueView::makeTexts() const
+void CatalogueView::makeTextsAside()
 {
-    if (m_textsMade)
-        return;
-    m_textsMade = true;
-    m_categoryTexts.reserve(m_categories.size());
-    for (const Category &category : m_categories)
-        m_categoryTexts.append(SearchRules::labelText(category.label));
+    if (!m_texts.valid())
+        m_texts = std::async(std::launch::async, textMaker()).share();
+}
 
-    // The package descriptions in one pass over the database.
-    QVector<QString> packages;
-    packages.reserve(m_tools.size());
-    QStringList wanted;
-    for (const Tool &tool : m_tools) {
-        packages.append(packageOfEntry(tool.entry.toMap()));
-        if (!packages.constLast().isNull())
-            wanted.append(packages.constLast());
-    }
-    const QHash<QString, QString> about = packageDescriptions(wanted, m_status);
+const CatalogueView::Texts &CatalogueView::texts() const
+{
+    if (!m_texts.valid())
+        m_texts = std::async(std::launch::deferred, textMaker()).share();
+    return m_texts.get();
+}
 
-    m_toolTexts.reserve(m_tools.size());
-    for (int i = 0; i < m_tools.size(); ++i) {
-        const Tool &tool = m_tools.at(i);
-        m_toolTexts.append(SearchRules::toolText(tool.entry.toMap(), tool.name, m_locale,
-                                                 about.value(packages.at(i))));
-    }
+// Works on copies, so that it may run on any thread: the entries are read,
+// never changed, and translating is thread-safe.
+std::function<CatalogueView::Texts()> CatalogueView::textMaker() const
+{
+    return [categories = m_categories, tools = m_tools, locale = m_locale, status = m_status] {
+        Texts texts;
+        texts.categories.reserve(categories.size());
+        for (const Category &category : categories)
+            texts.categories.append(SearchRules::labelText(category.label));
+
+        // The package descriptions in one pass over the database, looked up
+        // by every tool's name (a package entry's has no localized forms);
+        // only a tool whose name has one is asked whether it is a package
+        // entry, which costs more than the pass when asked of thousands.
+        QStringList names;
+        names.reserve(tools.size());
+        for (const Tool &tool : tools)
+            names.append(tool.name);
+        const QHash<QString, QString> about = packageDescriptions(names, status);
+
+        texts.tools.reserve(tools.size());
+        for (const Tool &tool : tools) {
+            const AppEntry entry = tool.entry.toMap();
+            const auto found = about.constFind(tool.name);
+            const bool isPackage = found != about.constEnd() && packageOfEntry(entry) == found.key();
+            texts.tools.append(SearchRules::toolText(entry, tool.name, locale, isPackage ? found.value() : QString()));
+        }
+        return texts;
+    };
 }

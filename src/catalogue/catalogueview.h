@@ -9,6 +9,9 @@
 #include <QVariant>
 #include <QVector>
 
+#include <functional>
+#include <future>
+
 // The catalogue as the lists show it, read once per catalogue and locale:
 // its categories and the tools that can be listed, each in catalogue order,
 // with the texts that the rules of entryrules.h give them.
@@ -43,19 +46,28 @@ public:
     const LocaleKeys &locale() const { return m_locale; }
 
     // What the filter searches, one text for each category and each tool
-    // in the order above.  Made when first asked for, so that the start
-    // folds and reads nothing for it.
+    // in the order above.  Made once, when first asked for or on a thread
+    // of its own after makeTextsAside(); then these wait for that thread.
     const QVector<SearchRules::SearchText> &categoryTexts() const;
     const QVector<SearchRules::SearchText> &toolTexts() const;
 
+    // Starts making the texts on a thread of its own, so that the start
+    // does not wait for them, nor the first keystroke.  Copies of the view
+    // share them.
+    void makeTextsAside();
+
 private:
-    void makeTexts() const;
+    struct Texts
+    {
+        QVector<SearchRules::SearchText> categories;
+        QVector<SearchRules::SearchText> tools;
+    };
+    const Texts &texts() const;
+    std::function<Texts()> textMaker() const;
 
     LocaleKeys m_locale{QString()};
     QString m_status;
-    mutable bool m_textsMade = false;
-    mutable QVector<SearchRules::SearchText> m_categoryTexts;
-    mutable QVector<SearchRules::SearchText> m_toolTexts;
+    mutable std::shared_future<Texts> m_texts;
     QVector<Category> m_categories;
     QVector<Tool> m_tools;
 };

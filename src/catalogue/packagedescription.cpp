@@ -4,22 +4,40 @@
 #include <QFile>
 #include <QSet>
 
+#include <cstring>
+
 namespace {
 
-// The value of `field` in the paragraph `stanza` (which begins with a line
-// of its own), up to the end of its first line; null when it has none.
-QByteArray fieldOf(const QByteArray &stanza, const QByteArray &field)
+// The fields of one paragraph of the database that tell a description:
+// each the first line of its field, trimmed; null when it has none.
+struct Paragraph
 {
-    const QByteArray key = '\n' + field + ':';
-    const int at = stanza.indexOf(key);
-    if (at < 0)
-        return QByteArray();
-    const int start = at + key.size();
-    int end = stanza.indexOf('\n', start);
-    if (end < 0)
-        end = stanza.size();
-    return stanza.mid(start, end - start).trimmed();
-}
+    QByteArray package, architecture, status, description;
+
+    // Takes `line` when it starts one of the fields, and the field is not
+    // yet set: the first one counts.
+    void take(const QByteArray &line)
+    {
+        for (auto [field, value] : {std::pair<const char *, QByteArray *>{"Package:", &package},
+                                    {"Architecture:", &architecture},
+                                    {"Status:", &status},
+                                    {"Description:", &description}}) {
+            if (value->isNull() && line.startsWith(field)) {
+                // A deep copy: `line` may point into a buffer that is reused.
+                *value = QByteArray(line.constData() + qstrlen(field), line.size() - int(qstrlen(field))).trimmed();
+                return;
+            }
+        }
+    }
+
+    // "install ok installed", "install ok unpacked", ...: the last word
+    // says whether the package's files are there.
+    bool installed() const
+    {
+        const QByteArray state = status.split(' ').value(2);
+        return !state.isEmpty() && state != "not-installed" && state != "config-files";
+    }
+};
 
 } // namespace
 
@@ -35,37 +53,39 @@ QHash<QString, QString> packageDescriptions(const QStringList &packages, const Q
     for (const QString &package : packages)
         wanted.insert(package.toUtf8());
 
-    // One pass over the paragraphs, which are separated by an empty line;
-    // each one is searched with a line break before its first field.
-    const QByteArray text = '\n' + file.readAll();
-    for (int begin = 0; begin < text.size();) {
-        int end = text.indexOf("\n\n", begin);
-        if (end < 0)
-            end = text.size();
-        // Not copied: only looked at while `text` is there.
-        const QByteArray stanza = QByteArray::fromRawData(text.constData() + begin, qMin(end + 1, text.size()) - begin);
-        begin = end + 1;
-        const QByteArray name = fieldOf(stanza, "Package");
-        if (name.isEmpty())
-            continue;
-        const QByteArray qualified = name + ':' + fieldOf(stanza, "Architecture");
-        const bool plain = wanted.contains(name) && !found.contains(QString::fromUtf8(name));
-        const bool ofArchitecture = wanted.contains(qualified) && !found.contains(QString::fromUtf8(qualified));
-        if (!plain && !ofArchitecture)
-            continue;
-        // "install ok installed", "install ok unpacked", ...: the last word
-        // says whether the package's files are there.
-        const QByteArray state = fieldOf(stanza, "Status").split(' ').value(2);
-        if (state.isEmpty() || state == "not-installed" || state == "config-files")
-            continue;
-        const QByteArray description = fieldOf(stanza, "Description");
-        if (description.isNull())
-            continue;
-        if (plain)
-            found.insert(QString::fromUtf8(name), QString::fromUtf8(description));
-        if (ofArchitecture)
-            found.insert(QString::fromUtf8(qualified), QString::fromUtf8(description));
+    // One pass, a line at a time (the database is megabytes): paragraphs
+    // are separated by an empty line.
+    auto finish = [&](const Paragraph &p) {
+        if (p.package.isEmpty() || p.description.isNull() || !p.installed())
+            return;
+        for (const QByteArray &name : {p.package, p.package + ':' + p.architecture}) {
+            const QString key = QString::fromUtf8(name);
+            if (wanted.contains(name) && !found.contains(key))
+                found.insert(key, QString::fromUtf8(p.description));
+        }
+    };
+    // Read in blocks and split into lines in place, without a copy of each.
+    Paragraph paragraph;
+    QByteArray block;
+    for (;;) {
+        const QByteArray more = file.read(1 << 16);
+        block += more;
+        int start = 0;
+        for (int end; (end = block.indexOf('\n', start)) >= 0 || (more.isEmpty() && start < block.size()); start = end + 1) {
+            if (end < 0)
+                end = block.size(); // the last line, without a line break
+            if (end == start) {
+                finish(paragraph);
+                paragraph = Paragraph();
+            } else if (block.at(start) && strchr("PASD", block.at(start))) {
+                paragraph.take(QByteArray::fromRawData(block.constData() + start, end - start));
+            }
+        }
+        block.remove(0, start);
+        if (more.isEmpty())
+            break;
     }
+    finish(paragraph);
     return found;
 }
 

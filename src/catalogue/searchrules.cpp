@@ -2,6 +2,8 @@
 
 #include "entryrules.h"
 
+#include <algorithm>
+
 namespace {
 
 const QChar ItemBreak(QLatin1Char('\n'));
@@ -24,6 +26,9 @@ namespace SearchRules {
 
 QString folded(const QString &text)
 {
+    // Most texts are ASCII, which decomposes to itself and folds as it lowers.
+    if (std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() < 0x80; }))
+        return text.toLower();
     const QString decomposed = text.normalized(QString::NormalizationForm_KD).toCaseFolded();
     QString out;
     out.reserve(decomposed.size());

@@ -9,6 +9,7 @@
 #include <QHash>
 #include <QHelpEvent>
 #include <QScrollBar>
+#include <QTimer>
 #include <QVector>
 
 #include <array>
@@ -52,6 +53,7 @@ void CategoryListWidget::setEntries(const AppEntryList &entries)
 {
     m_entries = entries;
     m_view = CatalogueView(entries, LocaleKeys::system());
+    m_textsAside = false;
     applyFilter(QString());
     // The width asked for follows the whole catalogue's rows; a filter does
     // not move the splitter.
@@ -139,6 +141,17 @@ void CategoryListWidget::applyFilter(const QString &filter)
     // The rows' icons are read ahead side by side, after the entry list's:
     // those are larger.
     ZemIcon::preload(icons, iconSize());
+}
+
+void CategoryListWidget::paintEvent(QPaintEvent *event)
+{
+    QListWidget::paintEvent(event);
+    // What the filter searches is made on a thread once the first frame is
+    // out, so that it holds up neither that frame nor the first keystroke.
+    if (!m_textsAside) {
+        m_textsAside = true;
+        QTimer::singleShot(0, this, [this] { m_view.makeTextsAside(); });
+    }
 }
 
 void CategoryListWidget::slotCurrentItemChanged(QListWidgetItem *item, QListWidgetItem *)

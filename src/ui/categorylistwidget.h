@@ -44,6 +44,9 @@ protected:
 Q_SIGNALS:
     void currentCategoryChanged(QVariantList categoryData);
 
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
 private Q_SLOTS:
     void slotCurrentItemChanged(QListWidgetItem *item, QListWidgetItem *);
 
@@ -51,4 +54,5 @@ private:
     AppEntryList m_entries;
     CatalogueView m_view;
     int m_shownTools = 0;
+    bool m_textsAside = false;
 };
