@@ -5,6 +5,22 @@
 #include "packagedescription.h"
 #include "packageentries.h"
 
+#include <algorithm>
+
+namespace {
+
+// What every Debian package name, with or without an architecture, is made
+// of; the program's own package entries are told by packageOfEntry().
+bool couldNamePackage(const QString &name)
+{
+    return name.size() >= 2 && std::all_of(name.cbegin(), name.cend(), [](QChar c) {
+        return (c >= QLatin1Char('a') && c <= QLatin1Char('z')) || (c >= QLatin1Char('0') && c <= QLatin1Char('9'))
+            || QStringView(u"+-.:").contains(c);
+    });
+}
+
+} // namespace
+
 CatalogueView::CatalogueView(const AppEntryList &entries, const LocaleKeys &locale, const QString &status)
     : m_locale(locale)
     , m_status(status)
@@ -60,13 +76,15 @@ std::function<CatalogueView::Texts()> CatalogueView::textMaker() const
             texts.categories.append(SearchRules::labelText(category.label));
 
         // The package descriptions in one pass over the database, looked up
-        // by every tool's name (a package entry's has no localized forms);
-        // only a tool whose name has one is asked whether it is a package
-        // entry, which costs more than the pass when asked of thousands.
+        // by the name of every tool that could be a package entry (whose
+        // name has no localized forms); only a tool whose name has one is
+        // asked whether it is one, which costs more than the pass when asked
+        // of thousands.  Without such a name the database is not read.
         QStringList names;
-        names.reserve(tools.size());
-        for (const Tool &tool : tools)
-            names.append(tool.name);
+        for (const Tool &tool : tools) {
+            if (couldNamePackage(tool.name))
+                names.append(tool.name);
+        }
         const QHash<QString, QString> about = packageDescriptions(names, status);
 
         texts.tools.reserve(tools.size());
