@@ -15,6 +15,9 @@
 #include <QLineEdit>
 #include <QMap>
 #include <QSharedPointer>
+#include <QThread>
+
+#include <string>
 
 namespace {
 
@@ -152,6 +155,23 @@ void keystroke(benchmark::State &state, const Workload &w, const QString &typed,
     settle();
 }
 
+// The first keystroke in a new window, `wait` ms after it was shown: no one
+// types sooner than a fraction of a second.  What every tool says about
+// itself is made ready meanwhile; a keystroke that comes first waits for it.
+void firstKeystroke(benchmark::State &state, const Workload &w, int wait)
+{
+    const AppEntryList catalogue = catalogueOf(w);
+    for (auto _ : state) {
+        MainWindow window;
+        window.show();
+        window.setEntries(catalogue);
+        QLineEdit *filter = window.findChild<QLineEdit *>();
+        settle();
+        QThread::msleep(wait);
+        state.SetIterationTime(bench::seconds([&] { filter->setText(QStringLiteral("n")); }));
+    }
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -176,6 +196,11 @@ int main(int argc, char **argv)
             benchmark::RegisterBenchmark(bench::name("entry_list_rebuild_largest_row", w).c_str(),
                                          entryListRebuild, w, true)
                 ->Unit(benchmark::kMillisecond);
+            for (const int wait : {0, 300}) {
+                benchmark::RegisterBenchmark(bench::name(("first_keystroke_after_" + std::to_string(wait) + "ms").c_str(), w).c_str(),
+                                             firstKeystroke, w, wait)
+                    ->UseManualTime()->Unit(benchmark::kMillisecond);
+            }
             for (const QString &typed : filters.mid(1)) {
                 benchmark::RegisterBenchmark(bench::name("keystroke", w, typed).c_str(),
                                              keystroke, w, typed, false)

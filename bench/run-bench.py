@@ -459,6 +459,8 @@ def main():
             vals = [bench[k.replace("keystroke/", "keystroke_painted/")] for k in keys
                     if k.replace("keystroke/", "keystroke_painted/") in bench]
             t.row("keystroke chain and repaint, worst typed prefix", max(vals) if vals else None)
+            t.row("first keystroke, at once after the first paint", bench.get("first_keystroke_after_0ms/" + w))
+            t.row("first keystroke, 300 ms after the first paint", bench.get("first_keystroke_after_300ms/" + w))
 
     t.print()
     results = {"benchmarks": bench, "startup": starts, "startup_debian": debian,

@@ -1,20 +1,24 @@
 // The filter: a small catalogue built from the input (category entries,
-// tools, near misses of the category mark, shared and repeated group names,
-// the program's own entry, by name or by path) goes to CategoryListWidget::setEntries, then one
-// or two filter texts to applyFilter, with a row made current in between.
+// tools with names, comments, generic names and keywords, near misses of the
+// category mark, shared and repeated group names, the program's own entry,
+// by name or by path) goes to CategoryListWidget::setEntries, then one or two
+// filter texts to applyFilter, with a row made current in between.
 // After every rebuild:
 //  - no row is current, and the last announcement is the first row's
 //    members (an empty list without rows);
-//  - the rows are category entries, in catalogue order; without a filter
-//    there is one per category entry, with one every category entry whose
-//    name matches keeps its row, and a row whose name does not match stays
-//    only for a matching member;
-//  - every member is a tool of the catalogue, not the program's own entry,
-//    filed under the row's group, whose name (the localized one when
-//    present) contains the filter text ignoring case; the members of a row
-//    are in catalogue order;
-//  - every such tool is listed, once for each of its group names that a
-//    category entry has.
+//  - the rows are category entries, in catalogue order, each labelled with
+//    its name, each member a tool of the catalogue, not the program's own
+//    entry, filed under the row's group;
+//  - the rows and their members are exactly those of a model of the rule
+//    spelled out here on its own: text compared with letters decomposed one
+//    at a time, case-folded, the marks on Latin letters dropped; every word
+//    of the query in the tool's name (a name match) or each in its name or
+//    in one item of its generic name, comment or keywords (the localized
+//    and the untranslated ones); a query of blanks only as typed, in the
+//    name, ignoring case.  A row stays for its label, with all its tools,
+//    or for a matching tool; members found by name come first, then the
+//    others found, then the rest, each in catalogue order;
+//  - the tools shown are counted once each.
 
 #include "fuzzcheck.h"
 
@@ -23,6 +27,8 @@
 #include "localekeys.h"
 
 #include <QApplication>
+#include <QHash>
+#include <QSet>
 #include <QStringList>
 #include <QVariantList>
 
@@ -37,13 +43,17 @@ CategoryListWidget *list = nullptr;
 QVariantList *announced = nullptr;
 int announcements = 0;
 QString *nameKey = nullptr;
+QString *localeSuffix = nullptr; // "[C]" and the like
 
 const QString Mark = QStringLiteral("X-SuSE-YaST");
 
-// Letters whose case folding is not plain ASCII, and blanks, so that
-// "contains, ignoring case" has something to get wrong.
+// Letters whose case folding is not plain ASCII, accented letters composed
+// and decomposed, marks on other scripts, a ligature, and blanks, so that
+// folding and splitting have something to get wrong.
 const ushort NameAlphabet[] = {'a', 'A', 'b', 'B', 'k', 'K', ' ', 'i', 'I', 0x0130, 0x0131, 0x00df,
-                               0x1e9e, 0x00e9, 0x00c9, 0x03c3, 0x03a3, 0x03c2, 0x212a, ';', '%'};
+                               0x1e9e, 0x00e9, 0x00c9, 0x03c3, 0x03a3, 0x03c2, 0x212a, ';', '%',
+                               'e', 's', 'S', 'f', 0x0301, 0xfb01, 0x0438, 0x0439, 0x0306, 0x0637,
+                               0x0650, 0x6253, 0x00a0};
 
 const char *const MarkValues[] = {"X-SuSE-YaST", "X-SuSE-YaST", "GNOME;X-SuSE-YaST", "X-SuSE-YaST;KDE",
                                   "x-suse-yast", " X-SuSE-YaST", "X-SuSE-YaST ", "Settings", ""};
@@ -88,6 +98,19 @@ AppEntry generatedEntry(FuzzedDataProvider &input)
         entry.insert(QStringLiteral("Icon"), pick(input, IconValues));
     if (present & 128)
         entry.insert(QStringLiteral("Comment"), nameText(input, 4));
+    // What a tool says about itself, untranslated, localized, or localized
+    // as empty.
+    const uint16_t more = input.ConsumeIntegral<uint16_t>();
+    int bit = 0;
+    for (const char *key : {"Comment", "GenericName", "Keywords"}) {
+        if (more >> bit++ & 1)
+            entry.insert(QLatin1String(key), nameText(input, 6));
+        if (more >> bit++ & 1)
+            entry.insert(QLatin1String(key) + *localeSuffix, nameText(input, 6));
+        else if (more >> bit & 1)
+            entry.insert(QLatin1String(key) + *localeSuffix, QLatin1String(""));
+        ++bit;
+    }
     return entry;
 }
 
@@ -110,9 +133,103 @@ bool isOwn(const AppEntry &entry)
     return program.section(QLatin1Char('/'), -1) == QLatin1String("zempanel");
 }
 
-bool matches(const QString &name, const QString &filter)
+// A character's compatibility decomposition, one mapping at a time.
+void decompose(QString &out, uint c)
 {
-    return filter.isEmpty() || name.contains(filter, Qt::CaseInsensitive);
+    const QString mapping = QChar::decomposition(c);
+    if (mapping.isEmpty()) {
+        out += QString::fromUcs4(&c, 1);
+        return;
+    }
+    for (const uint part : mapping.toUcs4())
+        decompose(out, part);
+}
+
+QString fold(const QString &text)
+{
+    QString decomposed;
+    for (const uint c : text.toUcs4())
+        decompose(decomposed, c);
+    QString out;
+    uint base = 0;
+    for (const uint c : decomposed.toUcs4()) {
+        const bool mark = QChar::isMark(c);
+        if (!mark)
+            base = c;
+        if (mark && QChar::script(base) == QChar::Script_Latin)
+            continue;
+        const uint f = QChar::toCaseFolded(c);
+        out += f == 0xdf ? QStringLiteral("ss") : QString::fromUcs4(&f, 1);
+    }
+    return out.normalized(QString::NormalizationForm_C);
+}
+
+QStringList wordsOf(const QString &filter)
+{
+    QStringList words;
+    QString word;
+    for (const QChar c : fold(filter) + QLatin1Char(' ')) {
+        if (!c.isSpace()) {
+            word += c;
+        } else if (!word.isEmpty()) {
+            words << word;
+            word.clear();
+        }
+    }
+    return words;
+}
+
+bool blanksOnly(const QString &filter)
+{
+    return !filter.isEmpty() && wordsOf(filter).isEmpty();
+}
+
+// A row's label: every word in it.
+bool matches(const QString &label, const QString &filter)
+{
+    if (filter.isEmpty())
+        return true;
+    if (blanksOnly(filter))
+        return label.contains(filter, Qt::CaseInsensitive);
+    const QString folded = fold(label);
+    for (const QString &word : wordsOf(filter)) {
+        if (!folded.contains(word))
+            return false;
+    }
+    return true;
+}
+
+// The localized value when the entry has a non-empty one, else the plain one.
+QString valueOf(const AppEntry &entry, const QString &key)
+{
+    const QString localized = entry.value(key + *localeSuffix).toString();
+    return localized.isEmpty() ? entry.value(key).toString() : localized;
+}
+
+enum Rank { ByName, ByAbout, Unmatched };
+
+Rank rankOf(const AppEntry &tool, const QString &filter)
+{
+    const QString name = nameOf(tool);
+    if (filter.isEmpty() || matches(name, filter))
+        return ByName;
+    if (blanksOnly(filter))
+        return Unmatched;
+    QStringList items{fold(valueOf(tool, QStringLiteral("GenericName"))),
+                      fold(valueOf(tool, QStringLiteral("Comment")))};
+    for (const QString &keywords : {valueOf(tool, QStringLiteral("Keywords")), tool.value(QStringLiteral("Keywords")).toString()}) {
+        for (const QString &item : keywords.split(QLatin1Char(';')))
+            items << fold(item);
+    }
+    const QString folded = fold(name);
+    for (const QString &word : wordsOf(filter)) {
+        bool found = folded.contains(word);
+        for (const QString &item : items)
+            found = found || item.contains(word);
+        if (!found)
+            return Unmatched;
+    }
+    return ByAbout;
 }
 
 QByteArray describe(const AppEntryList &catalogue, const QString &filter)
@@ -134,6 +251,49 @@ QByteArray describe(const AppEntryList &catalogue, const QString &filter)
     return out;
 }
 
+// The rows as the rule makes them: each category entry's members, by rank.
+struct ModelRow
+{
+    AppEntry category;
+    QVector<int> members; // catalogue positions
+};
+
+QVector<ModelRow> model(const AppEntryList &catalogue, const QString &filter)
+{
+    QVector<ModelRow> rows;
+    QHash<QString, int> owner; // a later category of a group takes its tools
+    for (const AppEntry &entry : catalogue) {
+        if (isCategory(entry)) {
+            owner.insert(entry.value(QStringLiteral("X-SuSE-YaST-Group")).toString(), rows.size());
+            rows.append(ModelRow{entry, {}});
+        }
+    }
+    QVector<QVector<int>> byRank[3];
+    for (auto &ranked : byRank)
+        ranked.resize(rows.size());
+    for (int i = 0; i < catalogue.size(); ++i) {
+        const AppEntry &entry = catalogue.at(i);
+        if (isCategory(entry) || isOwn(entry))
+            continue;
+        const Rank rank = rankOf(entry, filter);
+        for (const QString &group : entry.value(QStringLiteral("X-SuSE-YaST-Group")).toString().split(QLatin1Char(';'))) {
+            if (owner.contains(group))
+                byRank[rank][owner.value(group)].append(i);
+        }
+    }
+    QVector<ModelRow> kept;
+    for (int r = 0; r < rows.size(); ++r) {
+        const bool byLabel = !filter.isEmpty() && matches(nameOf(rows.at(r).category), filter);
+        ModelRow row = rows.at(r);
+        row.members = byRank[ByName].at(r) + byRank[ByAbout].at(r);
+        if (byLabel)
+            row.members += byRank[Unmatched].at(r);
+        if (filter.isEmpty() || byLabel || !row.members.isEmpty())
+            kept.append(row);
+    }
+    return kept;
+}
+
 void checkRebuild(const AppEntryList &catalogue, const QString &filter, int announcementsBefore)
 {
     const QByteArray context = describe(catalogue, filter);
@@ -143,18 +303,7 @@ void checkRebuild(const AppEntryList &catalogue, const QString &filter, int anno
     const QVariantList first = list->count() > 0 ? list->item(0)->data(Qt::UserRole + 1).toList() : QVariantList();
     FUZZ_CHECK(*announced == first, context);
 
-    int categoryEntries = 0;
-    int matchingCategoryEntries = 0;
-    for (const AppEntry &entry : catalogue) {
-        if (isCategory(entry)) {
-            ++categoryEntries;
-            if (matches(nameOf(entry), filter))
-                ++matchingCategoryEntries;
-        }
-    }
-
     int next = 0; // catalogue position after the previous row's entry
-    int matchingRows = 0;
     for (int r = 0; r < list->count(); ++r) {
         const QListWidgetItem *row = list->item(r);
         const AppEntry category = row->data(Qt::UserRole).toMap();
@@ -163,54 +312,41 @@ void checkRebuild(const AppEntryList &catalogue, const QString &filter, int anno
         FUZZ_CHECK(next < catalogue.size(), context + "row " + QByteArray::number(r) + " is out of catalogue order");
         ++next;
         FUZZ_CHECK(row->text() == nameOf(category), context);
-        if (matches(row->text(), filter))
-            ++matchingRows;
 
         const QString group = category.value(QStringLiteral("X-SuSE-YaST-Group")).toString();
-        const QVariantList members = row->data(Qt::UserRole + 1).toList();
-        FUZZ_CHECK(filter.isEmpty() || !members.isEmpty() || matches(row->text(), filter), context);
-        int at = 0; // a member may follow itself (a group named twice)
-        for (const QVariant &value : members) {
+        for (const QVariant &value : row->data(Qt::UserRole + 1).toList()) {
             const AppEntry member = value.toMap();
-            while (at < catalogue.size() && !(!isCategory(catalogue.at(at)) && catalogue.at(at) == member))
-                ++at;
-            FUZZ_CHECK(at < catalogue.size(), context + "a member of row " + QByteArray::number(r)
-                                                  + " is out of catalogue order or no tool of it");
+            FUZZ_CHECK(!isCategory(member) && catalogue.contains(member), context);
             FUZZ_CHECK(!isOwn(member), context);
             FUZZ_CHECK(member.value(QStringLiteral("X-SuSE-YaST-Group")).toString().split(QLatin1Char(';')).contains(group),
                        context);
-            FUZZ_CHECK(matches(nameOf(member), filter), context);
         }
     }
-    if (filter.isEmpty())
-        FUZZ_CHECK(list->count() == categoryEntries, context);
-    FUZZ_CHECK(matchingRows == matchingCategoryEntries, context);
 
-    // Every tool whose name matches is listed once for each of its group
-    // names that some category entry has.
-    QStringList categoryGroups;
-    for (const AppEntry &entry : catalogue) {
-        if (isCategory(entry))
-            categoryGroups << entry.value(QStringLiteral("X-SuSE-YaST-Group")).toString();
-    }
-    for (const AppEntry &entry : catalogue) {
-        if (isCategory(entry) || isOwn(entry)
-            || !matches(nameOf(entry), filter))
-            continue;
-        int copies = 0;
-        for (const AppEntry &other : catalogue)
-            copies += other == entry ? 1 : 0;
-        int groups = 0;
-        for (const QString &group : entry.value(QStringLiteral("X-SuSE-YaST-Group")).toString().split(QLatin1Char(';')))
-            groups += categoryGroups.contains(group) ? 1 : 0;
-        int listed = 0;
-        for (int r = 0; r < list->count(); ++r) {
-            for (const QVariant &member : list->item(r)->data(Qt::UserRole + 1).toList())
-                listed += member.toMap() == entry ? 1 : 0;
+    const QVector<ModelRow> expected = model(catalogue, filter);
+    FUZZ_CHECK(list->count() == expected.size(), context + "the rule keeps " + QByteArray::number(expected.size())
+                                                     + " rows");
+    QSet<int> shown;
+    for (int r = 0; r < expected.size(); ++r) {
+        const QListWidgetItem *row = list->item(r);
+        FUZZ_CHECK(row->data(Qt::UserRole).toMap() == expected.at(r).category,
+                   context + "row " + QByteArray::number(r) + " is not the rule's");
+        const QVariantList members = row->data(Qt::UserRole + 1).toList();
+        QByteArray want = "row " + QByteArray::number(r) + " should hold:";
+        for (const int i : expected.at(r).members)
+            want += " " + fuzzQuote(nameOf(catalogue.at(i)));
+        FUZZ_CHECK(members.size() == expected.at(r).members.size(), context + want);
+        for (int m = 0; m < members.size(); ++m) {
+            const int i = expected.at(r).members.at(m);
+            FUZZ_CHECK(members.at(m).toMap() == catalogue.at(i), context + want);
+            // One tool filed under two rows is one; two copies of an entry are two icons.
+            shown.insert(i);
         }
-        FUZZ_CHECK(listed == copies * groups, context + "a matching tool is listed " + QByteArray::number(listed)
-                                                  + " times, not " + QByteArray::number(copies * groups));
     }
+    if (!filter.isEmpty())
+        FUZZ_CHECK(list->shownTools() == shown.size(),
+                   context + "shown tools: " + QByteArray::number(list->shownTools()) + ", not "
+                       + QByteArray::number(shown.size()));
 }
 
 } // namespace
@@ -222,6 +358,7 @@ extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
     // application object is not what is being tested.
     new QApplication(*argc, *argv);
     nameKey = new QString(LocalizedKey(QStringLiteral("Name"), LocaleKeys::system()).mostSpecific());
+    localeSuffix = new QString(nameKey->mid(4));
     announced = new QVariantList;
     list = new CategoryListWidget(nullptr);
     QObject::connect(list, &CategoryListWidget::currentCategoryChanged, [](const QVariantList &data) {

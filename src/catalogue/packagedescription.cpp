@@ -2,56 +2,94 @@
 
 #include <QByteArray>
 #include <QFile>
+#include <QSet>
+
+#include <cstring>
 
 namespace {
 
-// The value of `field` in the paragraph `stanza` (which begins with a line
-// of its own), up to the end of its first line; null when it has none.
-QByteArray fieldOf(const QByteArray &stanza, const QByteArray &field)
+// The fields of one paragraph of the database that tell a description:
+// each the first line of its field, trimmed; null when it has none.
+struct Paragraph
 {
-    const QByteArray key = '\n' + field + ':';
-    const int at = stanza.indexOf(key);
-    if (at < 0)
-        return QByteArray();
-    const int start = at + key.size();
-    int end = stanza.indexOf('\n', start);
-    if (end < 0)
-        end = stanza.size();
-    return stanza.mid(start, end - start).trimmed();
-}
+    QByteArray package, architecture, status, description;
+
+    // Takes `line` when it starts one of the fields, and the field is not
+    // yet set: the first one counts.
+    void take(const QByteArray &line)
+    {
+        for (auto [field, value] : {std::pair<const char *, QByteArray *>{"Package:", &package},
+                                    {"Architecture:", &architecture},
+                                    {"Status:", &status},
+                                    {"Description:", &description}}) {
+            if (value->isNull() && line.startsWith(field)) {
+                // A deep copy: `line` may point into a buffer that is reused.
+                *value = QByteArray(line.constData() + qstrlen(field), line.size() - int(qstrlen(field))).trimmed();
+                return;
+            }
+        }
+    }
+
+    // "install ok installed", "install ok unpacked", ...: the last word
+    // says whether the package's files are there.
+    bool installed() const
+    {
+        const QByteArray state = status.split(' ').value(2);
+        return !state.isEmpty() && state != "not-installed" && state != "config-files";
+    }
+};
 
 } // namespace
 
-QString packageDescription(const QString &package, const QString &status)
+QHash<QString, QString> packageDescriptions(const QStringList &packages, const QString &status)
 {
+    QHash<QString, QString> found;
+    if (packages.isEmpty())
+        return found;
     QFile file(status);
     if (!file.open(QIODevice::ReadOnly))
-        return QString();
-    // Paragraphs are separated by an empty line; each one is searched with
-    // a line break before its first field.
-    const QByteArray text = '\n' + file.readAll();
-    const int colon = package.indexOf(QLatin1Char(':'));
-    const QByteArray name = package.left(colon).toUtf8();
-    const QByteArray architecture = colon < 0 ? QByteArray() : package.mid(colon + 1).toUtf8();
-    const QByteArray key = "\nPackage: " + name + '\n';
+        return found;
+    QSet<QByteArray> wanted;
+    for (const QString &package : packages)
+        wanted.insert(package.toUtf8());
 
-    for (int at = text.indexOf(key); at >= 0; at = text.indexOf(key, at + 1)) {
-        int end = text.indexOf("\n\n", at + 1);
-        if (end < 0)
-            end = text.size();
-        int begin = text.lastIndexOf("\n\n", at);
-        begin = begin < 0 ? 0 : begin + 1;
-        const QByteArray stanza = text.mid(begin, end - begin + 1);
-        if (!architecture.isEmpty() && fieldOf(stanza, "Architecture") != architecture)
-            continue;
-        // "install ok installed", "install ok unpacked", ...: the last word
-        // says whether the package's files are there.
-        const QByteArray state = fieldOf(stanza, "Status").split(' ').value(2);
-        if (state.isEmpty() || state == "not-installed" || state == "config-files")
-            continue;
-        const QByteArray description = fieldOf(stanza, "Description");
-        if (!description.isNull())
-            return QString::fromUtf8(description);
+    // One pass, a line at a time (the database is megabytes): paragraphs
+    // are separated by an empty line.
+    auto finish = [&](const Paragraph &p) {
+        if (p.package.isEmpty() || p.description.isNull() || !p.installed())
+            return;
+        for (const QByteArray &name : {p.package, p.package + ':' + p.architecture}) {
+            const QString key = QString::fromUtf8(name);
+            if (wanted.contains(name) && !found.contains(key))
+                found.insert(key, QString::fromUtf8(p.description));
+        }
+    };
+    // Read in blocks and split into lines in place, without a copy of each.
+    Paragraph paragraph;
+    QByteArray block;
+    for (;;) {
+        const QByteArray more = file.read(1 << 16);
+        block += more;
+        int start = 0;
+        for (int end; (end = block.indexOf('\n', start)) >= 0 || (more.isEmpty() && start < block.size()); start = end + 1) {
+            if (end < 0)
+                end = block.size(); // the last line, without a line break
+            if (end == start) {
+                finish(paragraph);
+                paragraph = Paragraph();
+            } else if (block.at(start) && strchr("PASD", block.at(start))) {
+                paragraph.take(QByteArray::fromRawData(block.constData() + start, end - start));
+            }
+        }
+        block.remove(0, start);
+        if (more.isEmpty())
+            break;
     }
-    return QString();
+    finish(paragraph);
+    return found;
+}
+
+QString packageDescription(const QString &package, const QString &status)
+{
+    return packageDescriptions({package}, status).value(package);
 }

@@ -32,7 +32,8 @@ protected:
     void paintEvent(QPaintEvent *event) override;
     bool viewportEvent(QEvent *event) override;
 
-private Q_SLOTS:
+public Q_SLOTS:
+    // Starts the item's tool, as a click on it does.
     void slotItemActivated(QListWidgetItem *item);
 
 private:

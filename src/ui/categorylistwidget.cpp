@@ -9,7 +9,10 @@
 #include <QHash>
 #include <QHelpEvent>
 #include <QScrollBar>
+#include <QTimer>
 #include <QVector>
+
+#include <array>
 
 
 CategoryListWidget::CategoryListWidget(QWidget *parent)
@@ -50,6 +53,7 @@ void CategoryListWidget::setEntries(const AppEntryList &entries)
 {
     m_entries = entries;
     m_view = CatalogueView(entries, LocaleKeys::system());
+    m_textsAside = false;
     applyFilter(QString());
     // The width asked for follows the whole catalogue's rows; a filter does
     // not move the splitter.
@@ -70,7 +74,6 @@ void CategoryListWidget::applyFilter(const QString &filter)
     // list: a change to an item that is already in a view costs a pass over it.
     QVector<QListWidgetItem *> rows;
     QList<QIcon> icons;
-    QVector<QVariantList> members;
     QHash<QString, int> groups;
     const QIcon blank = blankIcon(iconSize());
 
@@ -83,25 +86,44 @@ void CategoryListWidget::applyFilter(const QString &filter)
         if (!category.comment.isEmpty())
             row->setData(Qt::ToolTipRole, category.comment);
         rows.append(row);
-        members.append(QVariantList());
     }
 
-    for (const CatalogueView::Tool &tool : m_view.tools()) {
-        if (!filter.isEmpty() && !tool.name.contains(filter, Qt::CaseInsensitive))
-            continue;
-        for (const QString &group : tool.groups) {
+    // Each tool is matched once; a row takes its members by rank: those
+    // found by name, then those found by what they say about themselves,
+    // then, in a row kept for its own label, the others.
+    const SearchRules::Query query(filter);
+    const QVector<CatalogueView::Tool> &tools = m_view.tools();
+    const QVector<SearchRules::SearchText> *texts = query.isEmpty() ? nullptr : &m_view.toolTexts();
+    constexpr int Ranks = int(SearchRules::Match::None) + 1;
+    QVector<std::array<QVector<int>, Ranks>> ranked(rows.size());
+    for (int t = 0; t < tools.size(); ++t) {
+        const int rank = texts ? int(query.match(texts->at(t))) : 0;
+        for (const QString &group : tools.at(t).groups) {
             const auto found = groups.constFind(group);
             if (found != groups.constEnd())
-                members[found.value()].append(tool.entry);
+                ranked[found.value()][rank].append(t);
         }
     }
 
+    QVector<bool> shown(texts ? tools.size() : 0);
+    m_shownTools = 0;
     for (int i = 0; i < rows.size(); ++i) {
         QListWidgetItem *row = rows.at(i);
-        if (!members.at(i).isEmpty())
-            row->setData(MembersRole, members.at(i));
-        // With a filter, a row stays for its own name or for a matching member.
-        if (filter.isEmpty() || !members.at(i).isEmpty() || row->text().contains(filter, Qt::CaseInsensitive)) {
+        const bool byLabel = texts && query.match(m_view.categoryTexts().at(i)) != SearchRules::Match::None;
+        QVariantList members;
+        for (int rank = 0; rank < (byLabel ? Ranks : Ranks - 1); ++rank) {
+            for (const int t : ranked.at(i).at(rank)) {
+                members.append(tools.at(t).entry);
+                if (texts && !shown.at(t)) {
+                    shown[t] = true;
+                    ++m_shownTools;
+                }
+            }
+        }
+        if (!members.isEmpty())
+            row->setData(MembersRole, members);
+        // With a filter, a row stays for its own label or for a matching member.
+        if (!texts || byLabel || !members.isEmpty()) {
             addItem(row);
             icons.append(row->icon());
         } else {
@@ -119,6 +141,17 @@ void CategoryListWidget::applyFilter(const QString &filter)
     // The rows' icons are read ahead side by side, after the entry list's:
     // those are larger.
     ZemIcon::preload(icons, iconSize());
+}
+
+void CategoryListWidget::paintEvent(QPaintEvent *event)
+{
+    QListWidget::paintEvent(event);
+    // What the filter searches is made on a thread once the first frame is
+    // out, so that it holds up neither that frame nor the first keystroke.
+    if (!m_textsAside) {
+        m_textsAside = true;
+        QTimer::singleShot(0, this, [this] { m_view.makeTextsAside(); });
+    }
 }
 
 void CategoryListWidget::slotCurrentItemChanged(QListWidgetItem *item, QListWidgetItem *)

@@ -25,7 +25,13 @@ public:
     void setEntries(const AppEntryList &entries);
 
     // Rebuilds every row for `filter` and announces the first row's members.
+    // A row found by its own label holds all its members; one kept for a
+    // member holds those that match.  Members found by name come first.
     void applyFilter(const QString &filter);
+
+    // How many tools the rows hold after a non-empty filter, each counted
+    // once however many rows hold it; 0 after an empty one.
+    int shownTools() const { return m_shownTools; }
 
     // Wide enough for the widest row beside a vertical scroll bar, so that
     // no name is cut off at first, whatever the font's size.
@@ -38,10 +44,15 @@ protected:
 Q_SIGNALS:
     void currentCategoryChanged(QVariantList categoryData);
 
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
 private Q_SLOTS:
     void slotCurrentItemChanged(QListWidgetItem *item, QListWidgetItem *);
 
 private:
     AppEntryList m_entries;
     CatalogueView m_view;
+    int m_shownTools = 0;
+    bool m_textsAside = false;
 };

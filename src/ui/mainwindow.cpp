@@ -106,6 +106,9 @@ MainWindow::MainWindow()
     connect(m_categoryList, SIGNAL(currentCategoryChanged(QVariantList)),
             this, SLOT(slotCurrentCategoryChanged(QVariantList)));
     connect(m_filter, SIGNAL(textChanged(const QString&)), this, SLOT(textChanged(const QString&)));
+    connect(m_filter, SIGNAL(returnPressed()), this, SLOT(slotFilterReturn()));
+    QShortcut *down = new QShortcut(QKeySequence(Qt::Key_Down), m_filter, nullptr, nullptr, Qt::WidgetShortcut);
+    connect(down, SIGNAL(activated()), this, SLOT(slotToTools()));
 }
 
 namespace {
@@ -164,6 +167,24 @@ void MainWindow::slotFind()
 {
     m_filter->setFocus(Qt::ShortcutFocusReason);
     m_filter->selectAll();
+}
+
+void MainWindow::slotFilterReturn()
+{
+    // One tool in the rows, and so the one the grid shows: nothing else
+    // could be meant.
+    if (!m_filter->text().isEmpty() && m_categoryList->shownTools() == 1 && m_applicationList->count() == 1)
+        m_applicationList->slotItemActivated(m_applicationList->item(0));
+    else
+        slotToTools();
+}
+
+void MainWindow::slotToTools()
+{
+    if (m_applicationList->count() == 0)
+        return;
+    m_applicationList->setFocus(Qt::TabFocusReason);
+    m_applicationList->setCurrentRow(0);
 }
 
 void MainWindow::slotCurrentCategoryChanged(const QVariantList &categoryData)

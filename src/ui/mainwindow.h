@@ -32,6 +32,10 @@ private Q_SLOTS:
     void slotCurrentCategoryChanged(const QVariantList &categoryData);
     // The platform's Find key: to the filter field, its text selected.
     void slotFind();
+    // Return in the filter field: the one tool found is started; else the
+    // focus goes to the first tool, as with Down.
+    void slotFilterReturn();
+    void slotToTools();
 
 private:
     CategoryListWidget *m_categoryList;

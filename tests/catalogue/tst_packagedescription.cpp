@@ -106,6 +106,13 @@ void PackageDescriptionTest::fromStatus()
     QCOMPARE(found, description);
     QCOMPARE(found.isNull(), description.isNull());
     QVERIFY(packageDescription(package, tmp.path() + "/missing").isNull());
+
+    // The same when read in one pass with the other packages of the table.
+    const QStringList others{"first", "tzdata", "libfoo", "libfoo:i386", "libfoo:arm64", "removed",
+                             "unpacked", "fieldorder", "last", "tz"};
+    const QHash<QString, QString> all = packageDescriptions(others + QStringList{package}, tmp.path() + "/status");
+    QCOMPARE(all.value(package), description);
+    QCOMPARE(all.contains(package), !description.isNull());
 }
 
 // Every package of this system's database as dpkg-query sums it up.
@@ -115,16 +122,18 @@ void PackageDescriptionTest::asDpkgQuerySaysIt()
     query.start("dpkg-query", {"-W", "-f", "${db:Status-Status}\\t${binary:Package}\\t${binary:Summary}\\n"});
     QVERIFY(query.waitForFinished(30000));
     QCOMPARE(query.exitCode(), 0);
-    int compared = 0;
+    QHash<QString, QString> installed;
     for (const QString &line : QString::fromUtf8(query.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts)) {
         const QStringList fields = line.split('\t');
         QCOMPARE(fields.size(), 3);
         if (fields.at(0) != QLatin1String("installed"))
             continue;
         QCOMPARE(packageDescription(fields.at(1)), fields.at(2).trimmed());
-        ++compared;
+        installed.insert(fields.at(1), fields.at(2).trimmed());
     }
-    QVERIFY(compared > 0);
+    QVERIFY(!installed.isEmpty());
+    // All of them in one pass.
+    QCOMPARE(packageDescriptions(installed.keys()), installed);
 }
 
 QTEST_GUILESS_MAIN(PackageDescriptionTest)

@@ -182,6 +182,51 @@ def scenario_keyboard(binary, source):
                           "expected marker-tool, second-tool" % lines_of(launches))
 
 
+def scenario_search(binary, source):
+    """A word of what a tool says about itself finds it, and the keyboard goes
+    from typing to starting: Return in the filter field starts the one tool
+    found; with two found it goes to the first, where Return starts it."""
+    with session(binary, source, "e2e-search") as s:
+        app = s.start()
+        wid = s.window(app)
+        lay = s.layout(wid)
+        first_icon(s, lay, "category System, first row, should show Marker Tool")
+        launches = os.path.join(s.home, "launches")
+        s.activate(wid)
+
+        # One of Printer's keywords; the find key puts the focus in the field.
+        s.key("ctrl+f")
+        s.type_text("paper")
+        s.poll(lambda: len(s.category_rows(lay)) == 1 and s.icon_box(lay) is not None
+               and s.icon_box(lay, column=1) is None, 10,
+               lambda: "typing \"paper\" (a keyword of Printer) left %d category rows, "
+               "expected Hardware with Printer alone" % len(s.category_rows(lay)), interval=0.2)
+        s.key("Return")
+        s.poll(lambda: lines_of(launches), 10,
+               "Return in the filter field with one tool found started nothing")
+        settle()
+        if lines_of(launches) != ["printer"]:
+            raise Failure("Return with Printer found gave the starts %s" % lines_of(launches))
+
+        # Two words of the comment of both System tools, in another order.
+        s.key("ctrl+f")
+        s.type_text("start notes")
+        s.poll(lambda: len(s.category_rows(lay)) == 1 and s.icon_box(lay, column=1) is not None,
+               10, lambda: "typing \"start notes\" left %d category rows, expected System "
+               "with Marker Tool and Second Tool" % len(s.category_rows(lay)), interval=0.2)
+        s.key("Return")
+        settle()
+        if lines_of(launches) != ["printer"]:
+            raise Failure("Return with two tools found started %s" % lines_of(launches)[1:])
+        s.key("Return")
+        s.poll(lambda: len(lines_of(launches)) >= 2, 10,
+               "a second Return, on the first tool, started nothing")
+        settle()
+        if lines_of(launches) != ["printer", "marker-tool"]:
+            raise Failure("Return, Return with two tools found gave the starts %s, expected "
+                          "marker-tool after printer" % lines_of(launches))
+
+
 def scenario_package(binary, source):
     """A click on a package icon hands zem-term exactly -T TITLE -e /bin/sh -c SCRIPT."""
     with session(binary, source, "e2e-package") as s:
@@ -683,6 +728,7 @@ SCENARIOS = {
     "click": scenario_click,
     "keyboard": scenario_keyboard,
     "package": scenario_package,
+    "search": scenario_search,
     "esc": scenario_esc,
     "restore": scenario_restore,
     "second": scenario_second,

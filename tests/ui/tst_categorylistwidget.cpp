@@ -107,12 +107,31 @@ void TestCategoryListWidget::rowsAndMembers_data()
                              tool("Network Settings", "Hardware"), tool("Firewall", "Network")};
     QTest::newRow("no filter") << tools << QString()
                                << QStringList{"Hardware=Printer,Network Settings", "Network=Firewall"};
-    QTest::newRow("filter ignores case, matches names only")
-        << tools << "NET" << QStringList{"Hardware=Network Settings", "Network="};
+    // A row found by its label shows all its members; tools found by name
+    // come before those found by their comment; the command is not searched.
+    QTest::newRow("filter ignores case, names first, a label keeps all")
+        << tools << "NET" << QStringList{"Hardware=Network Settings,Printer", "Network=Firewall"};
     QTest::newRow("filter of one blank") << tools << " " << QStringList{"Hardware=Network Settings"};
-    QTest::newRow("filter is not trimmed") << tools << " settings " << QStringList();
+    QTest::newRow("blanks around a word") << tools << " settings " << QStringList{"Hardware=Network Settings"};
+    QTest::newRow("words in any order") << tools << "printer network" << QStringList{"Hardware=Printer"};
     QTest::newRow("filter in the middle of a name") << tools << "wal" << QStringList{"Network=Firewall"};
+    QTest::newRow("the command is not searched") << tools << "netcfg" << QStringList();
     QTest::newRow("filter matching nothing") << tools << "zzz" << QStringList();
+
+    // A desktop's settings tools, their keys as shipped.
+    const AppEntryList desktop{
+        category("Hardware", "Hardware"), category("Look and feel", "Look"),
+        tool("Display", "Hardware", {{"Comment", "Arrange the screens"}, {"Keywords", "resolution;monitors;"}}),
+        tool("Monitor Tweaks", "Hardware"),
+        tool("Appearance", "Look", {{"Keywords", "theme;icons;fonts;"}}),
+        tool("Wallpaper", "Look", {{"Comment", "Choose the background and how the desktop looks"}})};
+    QTest::newRow("a keyword finds the tool; a name match first")
+        << desktop << "monitor" << QStringList{"Hardware=Monitor Tweaks,Display"};
+    QTest::newRow("a category's label keeps all its tools")
+        << desktop << "hardware" << QStringList{"Hardware=Display,Monitor Tweaks"};
+    QTest::newRow("a label, its matching tools first")
+        << desktop << "look" << QStringList{"Look and feel=Wallpaper,Appearance"};
+    QTest::newRow("a comment") << desktop << "background" << QStringList{"Look and feel=Wallpaper"};
 }
 
 void TestCategoryListWidget::rowsAndMembers()
@@ -218,10 +237,10 @@ void TestCategoryListWidget::announcements()
     list.setCurrentRow(0);
     QCOMPARE(announced(), Seq({{"Printer", "Mouse"}}));
 
-    // A first row kept for its own name announces an empty list.
+    // A first row found by its own label announces all its members.
     list.applyFilter("network");
-    QCOMPARE(announced(), Seq({{}, {}}));
-    QCOMPARE(rows(list), QStringList({"Network="}));
+    QCOMPARE(announced(), Seq({{}, {"Firewall"}}));
+    QCOMPARE(rows(list), QStringList({"Network=Firewall"}));
 
     list.applyFilter("mous");
     QCOMPARE(announced(), Seq({{"Mouse"}}));

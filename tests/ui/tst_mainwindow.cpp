@@ -8,6 +8,7 @@
 #include <QDataStream>
 #include <QDesktopWidget>
 #include <QDialogButtonBox>
+#include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScopeGuard>
@@ -74,6 +75,8 @@ private Q_SLOTS:
     void filterEditing_data();
     void filterEditing();
     void keyboard();
+    void filterKeys_data();
+    void filterKeys();
     void closeButton();
     void settings();
     void craftedSplitterState_data();
@@ -132,12 +135,15 @@ void TestMainWindow::layout()
 
     QList<QKeySequence> keys;
     for (QShortcut *shortcut : window.findChildren<QShortcut *>()) {
-        QCOMPARE(shortcut->parent(), &window);
-        QCOMPARE(shortcut->context(), Qt::WindowShortcut);
+        // Down in the filter field is the field's own.
+        QCOMPARE(shortcut->context(), shortcut->parent() == p.filter ? Qt::WidgetShortcut : Qt::WindowShortcut);
+        QVERIFY(shortcut->parent() == &window || shortcut->parent() == p.filter);
         keys << shortcut->key();
     }
-    QCOMPARE(keys, QList<QKeySequence>({QKeySequence(QKeySequence::HelpContents), QKeySequence(QKeySequence::Find),
-                                        QKeySequence(Qt::Key_Escape)}));
+    QCOMPARE(QSet<QKeySequence>(keys.begin(), keys.end()),
+             QSet<QKeySequence>({QKeySequence(QKeySequence::HelpContents), QKeySequence(QKeySequence::Find),
+                                 QKeySequence(Qt::Key_Escape), QKeySequence(Qt::Key_Down)}));
+    QCOMPARE(keys.size(), 4);
 
     // The window is never narrower than the banner.
     QVERIFY(window.minimumSizeHint().width() >= 322);
@@ -224,7 +230,7 @@ void TestMainWindow::filterFlow()
     QCOMPARE(p.filter->cursorPosition(), 2);
     QVERIFY(p.filter->isUndoAvailable());
     QVERIFY(p.filter->isModified());
-    QCOMPARE(rows(*p.categories), QStringList({"Hardware=Network Card", "Network="}));
+    QCOMPARE(rows(*p.categories), QStringList({"Hardware=Network Card", "Network=Firewall"}));
     QCOMPARE(captions(*p.tools), QStringList({"Network Card"}));
 
     // Undo is a text change like any other: the lists follow it.
@@ -354,6 +360,69 @@ void TestMainWindow::keyboard()
 
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     QVERIFY(!window.isVisible());
+}
+
+void TestMainWindow::filterKeys_data()
+{
+    QTest::addColumn<QString>("filter");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("started"); // the tool started, if any
+    QTest::addColumn<bool>("toTools");    // the focus on the first tool
+
+    QTest::newRow("one tool found: Return starts it") << "fire" << int(Qt::Key_Return) << "Firewall" << false;
+    QTest::newRow("the keypad's Enter") << "fire" << int(Qt::Key_Enter) << "Firewall" << false;
+    QTest::newRow("one tool in two rows") << "modem" << int(Qt::Key_Return) << "Modem" << false;
+    QTest::newRow("one shown, another in the next row") << "card" << int(Qt::Key_Return) << "" << true;
+    QTest::newRow("two found: Return to the first") << "printer" << int(Qt::Key_Return) << "" << true;
+    QTest::newRow("no filter: Return to the first") << "" << int(Qt::Key_Return) << "" << true;
+    QTest::newRow("nothing found") << "zzz" << int(Qt::Key_Return) << "" << false;
+    QTest::newRow("Down to the first tool") << "fire" << int(Qt::Key_Down) << "" << true;
+}
+
+// From typing to starting: Return in the filter field starts the one tool
+// found, else it goes to the tools, as Down does.
+void TestMainWindow::filterKeys()
+{
+    QFETCH(QString, filter);
+    QFETCH(int, key);
+    QFETCH(QString, started);
+    QFETCH(bool, toTools);
+
+    QTemporaryDir tmp;
+    QVERIFY(tmp.isValid());
+    const QString launches = tmp.filePath("launches");
+    auto startable = [&launches](const char *name, const char *groups, const char *comment) {
+        AppEntry e = tool(name, groups, {{"Comment", comment}});
+        e.insert("Exec", QString("/bin/sh -c \"echo %1 >> '%2'\"").arg(name, launches));
+        return e;
+    };
+    MainWindow window;
+    const Parts p = parts(window);
+    QVERIFY(shownWith(window, {category("Hardware", "Hardware"), category("Network", "Network"),
+                               startable("Printer", "Hardware", "Prints pages"),
+                               startable("Sound Card", "Hardware", ""),
+                               startable("Modem", "Hardware;Network", "Dials out"),
+                               startable("Firewall", "Network", ""),
+                               startable("Print Server", "Network", "Shares a printer"),
+                               startable("Card Reader", "Network", "")}));
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    p.filter->setFocus();
+    QTest::keyClicks(p.filter, filter);
+    QTest::keyClick(p.filter, Qt::Key(key));
+
+    auto launched = [&launches]() {
+        QFile file(launches);
+        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()).split('\n', Qt::SkipEmptyParts)
+                                              : QStringList();
+    };
+    if (started.isEmpty())
+        QTest::qWait(500);
+    QTRY_COMPARE(launched(), started.isEmpty() ? QStringList() : QStringList{started});
+    QCOMPARE(QApplication::focusWidget(), toTools ? static_cast<QWidget *>(p.tools) : p.filter);
+    if (toTools)
+        QCOMPARE(p.tools->currentRow(), 0);
+    QCOMPARE(p.filter->text(), filter);
 }
 
 void TestMainWindow::closeButton()
