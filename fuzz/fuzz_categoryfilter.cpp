@@ -12,7 +12,7 @@
 //  - the rows and their members are exactly those of a model of the rule
 //    spelled out here on its own: text compared with letters decomposed one
 //    at a time, case-folded, the marks on Latin letters dropped; every word
-//    of the query in the tool's name (a name match) or each in its name or
+//    of the query in the tool's caption (a name match) or each in it or
 //    in one item of its generic name, comment or keywords (the localized
 //    and the untranslated ones); a query of blanks only as typed, in the
 //    name, ignoring case.  A row stays for its label, with all its tools,
@@ -120,10 +120,19 @@ bool isCategory(const AppEntry &entry)
         && entry.value(QStringLiteral("Categories")).toString().split(QLatin1Char(';')).contains(Mark);
 }
 
+// A category's label: its localized name even when empty.
 QString nameOf(const AppEntry &entry)
 {
     const QVariant localized = entry.value(*nameKey);
     return localized.isNull() ? entry.value(QStringLiteral("Name")).toString() : localized.toString();
+}
+
+// A tool's caption, which the filter matches: an empty localized name is
+// passed over.
+QString captionOf(const AppEntry &entry)
+{
+    const QString localized = entry.value(*nameKey).toString();
+    return localized.isEmpty() ? entry.value(QStringLiteral("Name")).toString() : localized;
 }
 
 // This program's own entry: its command's first word names it.
@@ -210,7 +219,7 @@ enum Rank { ByName, ByAbout, Unmatched };
 
 Rank rankOf(const AppEntry &tool, const QString &filter)
 {
-    const QString name = nameOf(tool);
+    const QString name = captionOf(tool);
     if (filter.isEmpty() || matches(name, filter))
         return ByName;
     if (blanksOnly(filter))

@@ -35,9 +35,8 @@ CatalogueView::CatalogueView(const AppEntryList &entries, const LocaleKeys &loca
         } else if (!EntryRules::isOwnEntry(entry) && installed.isInstalled(entry)) {
             // A deleted entry, or one whose program is not installed, would
             // only fail when started.
-            m_tools.append(Tool{EntryRules::nameSkippingEmpty(entry, locale), EntryRules::nameKeepingEmpty(entry, locale),
-                                EntryRules::toolGroups(entry),
-                                QVariant(entry)});
+            const QString caption = EntryRules::nameSkippingEmpty(entry, locale);
+            m_tools.append(Tool{caption, caption, EntryRules::toolGroups(entry), QVariant(entry)});
         }
     }
 }

@@ -30,7 +30,7 @@ public:
     struct Tool
     {
         QString caption;     // by nameSkippingEmpty()
-        QString name;        // what the filter matches: by nameKeepingEmpty()
+        QString name;        // what the filter matches: the name as shown
         QStringList groups;  // the groups it is filed under
         QVariant entry;      // the entry as the rows hold it
     };

@@ -36,12 +36,11 @@ QStringList toolGroups(const AppEntry &entry);
 bool isOwnEntry(const AppEntry &entry);
 
 // The entry's name in the locale, a localized name that the entry holds
-// used even when it is empty: a category row's label, and the name the
-// filter matches.
+// used even when it is empty: a category row's label.
 QString nameKeepingEmpty(const AppEntry &entry, const LocaleKeys &locale);
 
 // The entry's name in the locale, an empty localized name falling back to
-// "Name": a tool's caption.
+// "Name": a tool's caption, which the filter matches too.
 QString nameSkippingEmpty(const AppEntry &entry, const LocaleKeys &locale);
 
 // What an entry says about itself: its localized or plain comment, else a

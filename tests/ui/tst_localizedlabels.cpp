@@ -96,9 +96,11 @@ void TestLocalizedLabels::labels_data()
     QTest::newRow("ru_RU") << "ru_RU.UTF-8" << "ПРИН"
                            << QStringList{"locale:ru_RU", "row:Оборудование|Устройства", "row:Network|", "row:Packages-ru_RU|",
                                           "icon:Принтер|Printers", "icon:Mouse|", "filter:Оборудование=Printer"};
+    // A tool is found by the caption it shows, an empty localized name
+    // passed over.
     QTest::newRow("ru_RU, filter on an empty localized name") << "ru_RU.UTF-8" << "mouse"
                            << QStringList{"locale:ru_RU", "row:Оборудование|Устройства", "row:Network|", "row:Packages-ru_RU|",
-                                          "icon:Принтер|Printers", "icon:Mouse|"};
+                                          "icon:Принтер|Printers", "icon:Mouse|", "filter:Оборудование=Mouse"};
     // The country's own name comes first, then the language's; a present
     // but empty one still names a category.
     QTest::newRow("pt_BR reads [pt_BR], then [pt]") << "pt_BR.UTF-8" << "IMPRESS"
