@@ -144,6 +144,20 @@ def home_with_user_hicolor(home):
     return home
 
 
+
+def start_once(tmp, label, catalogue, extra, command):
+    """One measured start (after one warm-up) with startup-time: its results."""
+    out = os.path.join(tmp, label + ".jsonl")
+    cmd = [STARTUP_TIME, "--runs", "1", "--warmup", "1", "--catalogue", catalogue,
+           "--label", label, "--json", out] + extra + ["--"] + command
+    done = subprocess.run(cmd, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
+    if done.returncode != 0:
+        sys.stderr.write(done.stderr.decode("utf-8", "replace")[-3000:])
+        raise SystemExit("run-bench: startup-time failed for %s" % label)
+    with open(out) as f:
+        last = [json.loads(line) for line in f if line.strip()][-1]
+    return [r for r in last["results"] if not r.get("warmup") and r.get("ok")]
+
 def startup(build, workloads_dir, runs, cold_runs, compare):
     """Interleaved rounds: one measured run of each command in turn."""
     if os.geteuid() != 0:
@@ -190,18 +204,7 @@ def startup(build, workloads_dir, runs, cold_runs, compare):
                 # Each round in another order, so that no start always follows the same one.
                 shift = round_ % len(phase)
                 for label, catalogue, extra, command in phase[shift:] + phase[:shift]:
-                    out = os.path.join(tmp, label + ".jsonl")
-                    cmd = [STARTUP_TIME, "--runs", "1", "--warmup", "1", "--catalogue",
-                           catalogue, "--label", label, "--json", out] + extra + ["--"] + command
-                    done = subprocess.run(cmd, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
-                    if done.returncode != 0:
-                        sys.stderr.write(done.stderr.decode("utf-8", "replace")[-3000:])
-                        raise SystemExit("run-bench: startup-time failed for %s" % label)
-                    with open(out) as f:
-                        last = [json.loads(line) for line in f if line.strip()][-1]
-                    for r in last["results"]:
-                        if not r.get("warmup") and r.get("ok"):
-                            results[label].append(r)
+                    results[label] += start_once(tmp, label, catalogue, extra, command)
     return results
 
 
@@ -227,16 +230,7 @@ def startup_debian(build, workloads_dir, runs, sessions):
             log("start-up round %d of %d (debian workload)" % (round_ + 1, runs))
             shift = round_ % len(starts)
             for label, extra, command in starts[shift:] + starts[:shift]:
-                out = os.path.join(tmp, label + ".jsonl")
-                cmd = [STARTUP_TIME, "--runs", "1", "--warmup", "1", "--catalogue", catalogue,
-                       "--label", label, "--json", out] + extra + ["--"] + command
-                done = subprocess.run(cmd, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
-                if done.returncode != 0:
-                    sys.stderr.write(done.stderr.decode("utf-8", "replace")[-3000:])
-                    raise SystemExit("run-bench: startup-time failed for %s" % label)
-                with open(out) as f:
-                    last = [json.loads(line) for line in f if line.strip()][-1]
-                results[label] += [r for r in last["results"] if not r.get("warmup") and r.get("ok")]
+                results[label] += start_once(tmp, label, catalogue, extra, command)
     return results
 
 

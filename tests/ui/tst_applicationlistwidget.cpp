@@ -29,18 +29,6 @@ QVariantList data(std::initializer_list<AppEntry> entries)
     return result;
 }
 
-// The characters the visible tool tip shows, as its label reads them out:
-// the label takes a text that looks like markup for rich text.
-QString shownToolTip()
-{
-    for (QWidget *widget : QApplication::topLevelWidgets()) {
-        auto *label = qobject_cast<QLabel *>(widget);
-        if (label && label->isVisible() && label->inherits("QTipLabel"))
-            return QAccessible::queryAccessibleInterface(label)->text(QAccessible::Name);
-    }
-    return QString();
-}
-
 // Answers the next modal message box: notes what it showed and presses its
 // first button.
 class BoxWatcher : public QObject
@@ -414,15 +402,7 @@ void TestApplicationListWidget::hoverToolTip()
     list.setEntries(data({entry}));
     list.show();
     QVERIFY(QTest::qWaitForWindowExposed(&list));
-    // The tip of the row before fades for a while.
-    QToolTip::hideText();
-    QTRY_VERIFY(!QToolTip::isVisible());
-    const QPoint at = list.visualItemRect(list.item(0)).center();
-    QHelpEvent help(QEvent::ToolTip, at, list.viewport()->mapToGlobal(at));
-    QApplication::sendEvent(list.viewport(), &help);
-    QCOMPARE(QToolTip::isVisible(), !toolTip.isEmpty());
-    if (!toolTip.isEmpty())
-        QCOMPARE(shownToolTip(), toolTip);
+    QCOMPARE(hoverFirstItem(list), toolTip);
     // The entry is as it was made: nothing is added to it.
     QCOMPARE(list.item(0)->data(Qt::UserRole).toMap(), entry);
 }

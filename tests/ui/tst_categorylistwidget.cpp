@@ -186,20 +186,8 @@ void TestCategoryListWidget::hoverToolTip()
     list.setEntries({category("Hardware", "Hardware", {{"Comment", comment.toUtf8().constData()}})});
     list.show();
     QVERIFY(QTest::qWaitForWindowExposed(&list));
-    QToolTip::hideText();
-    QTRY_VERIFY(!QToolTip::isVisible());
-    const QPoint at = list.visualItemRect(list.item(0)).center();
-    QHelpEvent help(QEvent::ToolTip, at, list.viewport()->mapToGlobal(at));
-    QApplication::sendEvent(list.viewport(), &help);
-    QCOMPARE(QToolTip::isVisible(), !comment.isEmpty());
-    // What the tip's label shows, as it reads it out: a text that looks like
-    // markup would be drawn as rich text.
-    QString shown;
-    for (QWidget *widget : QApplication::topLevelWidgets()) {
-        if (widget->isVisible() && widget->inherits("QTipLabel"))
-            shown = QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Name);
-    }
-    QCOMPARE(shown, comment);
+    // A text that looks like markup would be drawn as rich text.
+    QCOMPARE(hoverFirstItem(list), comment);
     // The row's own tooltip stays the comment, for assistive technology too.
     QCOMPARE(list.item(0)->toolTip(), comment);
 }

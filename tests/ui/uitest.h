@@ -5,10 +5,13 @@
 
 #include "appentry.h"
 
+#include <QAccessible>
 #include <QApplication>
+#include <QHelpEvent>
 #include <QListWidget>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <QToolTip>
 #include <QtTest>
 
 #include <initializer_list>
@@ -62,6 +65,28 @@ inline QStringList rows(const QListWidget &list)
         result << list.item(i)->text() + QLatin1Char('=')
                       + names(list.item(i)->data(Qt::UserRole + 1).toList()).join(QLatin1Char(','));
     return result;
+}
+
+// Hovers the list's first item: the tool tip a user would see appears, or
+// none.  Returns the characters it shows, as its label reads them out (the
+// label takes a text that looks like markup for rich text); empty when
+// none is shown.
+inline QString hoverFirstItem(QListWidget &list)
+{
+    // The tip of the item before fades for a while.
+    QToolTip::hideText();
+    if (!QTest::qWaitFor([] { return !QToolTip::isVisible(); }))
+        return QStringLiteral("(the tip before stayed)");
+    const QPoint at = list.visualItemRect(list.item(0)).center();
+    QHelpEvent help(QEvent::ToolTip, at, list.viewport()->mapToGlobal(at));
+    QApplication::sendEvent(list.viewport(), &help);
+    if (!QToolTip::isVisible())
+        return QString();
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        if (widget->isVisible() && widget->inherits("QTipLabel"))
+            return QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Name);
+    }
+    return QString();
 }
 
 inline QStringList captions(const QListWidget &list)
