@@ -35,8 +35,8 @@ CatalogueView::CatalogueView(const AppEntryList &entries, const LocaleKeys &loca
         } else if (!EntryRules::isOwnEntry(entry) && installed.isInstalled(entry)) {
             // A deleted entry, or one whose program is not installed, would
             // only fail when started.
-            const QString caption = EntryRules::nameSkippingEmpty(entry, locale);
-            m_tools.append(Tool{caption, caption, EntryRules::toolGroups(entry), QVariant(entry)});
+            m_tools.append(Tool{EntryRules::nameSkippingEmpty(entry, locale), EntryRules::toolGroups(entry),
+                                QVariant(entry)});
         }
     }
 }
@@ -81,17 +81,17 @@ std::function<CatalogueView::Texts()> CatalogueView::textMaker() const
         // of thousands.  Without such a name the database is not read.
         QStringList names;
         for (const Tool &tool : tools) {
-            if (couldNamePackage(tool.name))
-                names.append(tool.name);
+            if (couldNamePackage(tool.caption))
+                names.append(tool.caption);
         }
         const QHash<QString, QString> about = packageDescriptions(names, status);
 
         texts.tools.reserve(tools.size());
         for (const Tool &tool : tools) {
             const AppEntry entry = tool.entry.toMap();
-            const auto found = about.constFind(tool.name);
+            const auto found = about.constFind(tool.caption);
             const bool isPackage = found != about.constEnd() && packageOfEntry(entry) == found.key();
-            texts.tools.append(SearchRules::toolText(entry, tool.name, locale, isPackage ? found.value() : QString()));
+            texts.tools.append(SearchRules::toolText(entry, tool.caption, locale, isPackage ? found.value() : QString()));
         }
         return texts;
     };

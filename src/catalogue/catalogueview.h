@@ -29,8 +29,7 @@ public:
 
     struct Tool
     {
-        QString caption;     // by nameSkippingEmpty()
-        QString name;        // what the filter matches: the name as shown
+        QString caption;     // by nameSkippingEmpty(), which the filter matches
         QStringList groups;  // the groups it is filed under
         QVariant entry;      // the entry as the rows hold it
     };

@@ -24,14 +24,12 @@ PlasmaModules::PlasmaModules(const QStringList &pluginFolders, const QStringList
         const QDir dir(folder);
         for (const QString &name : dir.entryList(QStringList(QStringLiteral("*.so")), QDir::Files | QDir::Readable)) {
             const QString module = QFileInfo(name).completeBaseName();
-            if (m_moduleCategory.contains(module))
+            if (m_metaData.contains(module))
                 continue;
             // metaData() reads the plugin's metadata section from the file;
             // the library is not loaded, so none of its code runs.
             const QPluginLoader plugin(dir.filePath(name));
-            const QJsonObject metaData = plugin.metaData().value(QLatin1String("MetaData")).toObject();
-            m_metaData.insert(module, metaData);
-            m_moduleCategory.insert(module, metaData.value(parentKey).toString());
+            m_metaData.insert(module, plugin.metaData().value(QLatin1String("MetaData")).toObject());
         }
     }
     for (const QString &folder : categoryFolders) {
@@ -97,7 +95,7 @@ AppEntry PlasmaModules::texts(const QString &module, const LocaleKeys &locale) c
 QStringList PlasmaModules::categories(const QString &module) const
 {
     QStringList chain;
-    QString category = m_moduleCategory.value(module);
+    QString category = m_metaData.value(module).value(parentKey).toString();
     while (!category.isEmpty() && chain.size() < MaxDepth && !chain.contains(category)) {
         chain.append(category);
         category = m_parentCategory.value(category);

@@ -47,7 +47,6 @@ public:
     AppEntry texts(const QString &module, const LocaleKeys &locale) const;
 
 private:
-    QHash<QString, QJsonObject> m_metaData;
-    QHash<QString, QString> m_moduleCategory;
+    QHash<QString, QJsonObject> m_metaData; // each module's, by its name
     QHash<QString, QString> m_parentCategory;
 };

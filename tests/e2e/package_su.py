@@ -112,9 +112,17 @@ def main():
     if os.geteuid() != 0:
         print("SKIP: needs root to make a user and bind /etc/shadow")
         return SKIP
-    for tool in ("unshare", "setpriv", "useradd", "su", "whiptail", "dpkg-reconfigure"):
-        if shutil.which(tool, path=SESSION_PATH + ":/usr/sbin:/sbin") is None:
+    # What this harness runs as root, what the user runs from the session's
+    # PATH, and dpkg-reconfigure where Debian installs it, which the
+    # command names.
+    for tool in ("unshare", "setpriv", "useradd"):
+        if shutil.which(tool) is None:
             raise Failure("%s is not installed (scripts/install-deps)" % tool)
+    for tool in ("su", "whiptail"):
+        if shutil.which(tool, path=SESSION_PATH) is None:
+            raise Failure("%s is not on an ordinary user's PATH %s" % (tool, SESSION_PATH))
+    if not os.access("/usr/sbin/dpkg-reconfigure", os.X_OK):
+        raise Failure("/usr/sbin/dpkg-reconfigure is not installed")
 
     user = ThrowawayUser("zempkg")
     tmp = tempfile.mkdtemp(prefix="zem-package-su-")

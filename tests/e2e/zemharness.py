@@ -370,7 +370,9 @@ class Session:
 
     def _base_env(self):
         env = {
-            "PATH": self.bin + ":/usr/local/bin:/usr/bin:/bin:/usr/sbin:/sbin",
+            # An ordinary Debian user's PATH, with no sbin: a command that
+            # finds a program only there would fail on users' desktops.
+            "PATH": self.bin + ":/usr/local/bin:/usr/bin:/bin",
             "HOME": self.home,
             "XDG_CONFIG_HOME": self.config,
             "XDG_RUNTIME_DIR": self.runtime,
